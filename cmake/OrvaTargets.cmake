@@ -1,0 +1,17 @@
+# Shared target settings: the project's own code builds with warnings as errors.
+
+function(orva_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+        -Wno-sign-conversion -Werror)
+endfunction()
+
+# orva_add_test(NAME SOURCES src... LIBS lib...): one GoogleTest executable whose
+# cases CTest lists one by one.
+function(orva_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    orva_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "ORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

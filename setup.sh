@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The one entry point for people and CI: installs the Debian packages the build
+# needs, configures and builds, then starts the calculator or runs every test.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+
+PACKAGES=(
+    cmake make g++ pkg-config
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    libfreetype-dev libpng-dev
+    llvm clang libclang-rt-14-dev # llvm-rc, and clang with libFuzzer
+)
+JOBS=$(nproc)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build DIR [cmake options...]
+build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j"$JOBS"
+}
+
+run_tests() {
+    local dir=$1
+    ctest --test-dir "$dir" -j"$JOBS" --output-on-failure
+}
+
+case "${1:-}" in
+run)
+    install_packages
+    build build
+    if [ -x build/app/orvanume ]; then
+        exec build/app/orvanume
+    fi
+    echo "Built. The calculator window does not exist yet, so there is nothing to show."
+    ;;
+test)
+    install_packages
+    echo "== plain build =="
+    build build
+    run_tests build
+    echo "== AddressSanitizer and UndefinedBehaviorSanitizer =="
+    build build-sanitize -DORVA_SANITIZE=ON
+    run_tests build-sanitize
+    echo "== fuzz targets (clang, libFuzzer), short runs =="
+    build build-fuzz -DORVA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    run_tests build-fuzz
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

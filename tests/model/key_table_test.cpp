@@ -1,0 +1,119 @@
+// The key table against the alphabet as a reader knows it: labels, values and
+// keyboard places are derived here from the letters' names and the row rules,
+// not copied from the table under test.
+#include "key_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+struct Letter
+{
+    const char* name;
+    int value;
+};
+
+const Letter kAlphabet[22] = {
+    {"Aleph", 1},  {"Beth", 2},   {"Guimel", 3}, {"Daleth", 4}, {"Heh", 5},     {"Vav", 6},
+    {"Zain", 7},   {"Cheth", 8},  {"Teth", 9},   {"Yod", 10},   {"Kaph", 20},   {"Lamed", 30},
+    {"Mem", 40},   {"Nun", 50},   {"Samekh", 60}, {"Ayin", 70}, {"Peh", 80},    {"Tzaddi", 90},
+    {"Qoph", 100}, {"Resh", 200}, {"Shin", 300}, {"Tav", 400},
+};
+
+std::string LetterLabel(int place, int value)
+{
+    return " " + std::to_string(place) + " " + kAlphabet[place].name + " : " + std::to_string(value);
+}
+
+struct ExpectedKey
+{
+    std::string label;
+    int value;
+    int x;
+    int y;
+};
+
+ExpectedKey Expected(int key)
+{
+    if (key == 0)
+        return {"Space", 0, 120, 100};
+    if (key == 23)
+        return {"Delete last letter", 0, 280, 100};
+    if (key == 1)
+        return {LetterLabel(0, 1), 1, 200, 100};
+    if (key <= 22) // three rows of seven from Beth on, 40 pixels apart
+    {
+        const int place = key - 1;
+        const int row = (key - 2) / 7;
+        const int column = (key - 2) % 7;
+        return {LetterLabel(place, kAlphabet[place].value), kAlphabet[place].value,
+                80 + 40 * column, 140 + 40 * row};
+    }
+    // Final Kaph, Mem, Nun, Peh, Tzaddi and the thousand-Aleph, 46 pixels apart.
+    const int finalPlaces[6] = {10, 12, 13, 16, 17, 0};
+    const int column = key - 24;
+    const int value = column < 5 ? 500 + 100 * column : 1000;
+    const int place = finalPlaces[column];
+    return {column < 5 ? LetterLabel(place, value) : " 1 Aleph : 1000", value, 84 + 46 * column,
+            270};
+}
+
+TEST(KeyTable, EveryKeyMatchesTheAlphabet)
+{
+    for (int key = 0; key < KEY_COUNT; ++key)
+    {
+        const ExpectedKey expected = Expected(key);
+        SCOPED_TRACE("key " + std::to_string(key));
+        EXPECT_EQ(std::string(static_cast<LPCTSTR>(g_keyLabels[key])), expected.label);
+        EXPECT_EQ(g_keyLabels[key].GetLength(), static_cast<int>(expected.label.size()));
+        EXPECT_EQ(g_keyValues[key], expected.value);
+        EXPECT_EQ(g_keyX[key], expected.x);
+        EXPECT_EQ(g_keyY[key], expected.y);
+    }
+}
+
+TEST(KeyTable, SumsOfTheAlphabet)
+{
+    int baseLetters = 0;
+    for (int key = 1; key <= 22; ++key)
+        baseLetters += g_keyValues[key];
+    int allKeys = 0;
+    for (int key = 0; key < KEY_COUNT; ++key)
+        allKeys += g_keyValues[key];
+    EXPECT_EQ(baseLetters, 1495);
+    EXPECT_EQ(allKeys, 5995);
+    EXPECT_EQ(g_keyValues[KEY_SPACE], 0);
+    EXPECT_EQ(g_keyValues[KEY_DELETE], 0);
+}
+
+TEST(KeyTable, KeysLieInsideTheKeyboardAndNeverOverlap)
+{
+    for (int a = 0; a < KEY_COUNT; ++a)
+    {
+        EXPECT_GE(g_keyX[a], 80) << "key " << a;
+        EXPECT_LE(g_keyX[a] + KEY_SIZE, 356) << "key " << a;
+        EXPECT_GE(g_keyY[a], 100) << "key " << a;
+        EXPECT_LE(g_keyY[a] + KEY_SIZE, 306) << "key " << a;
+        for (int b = a + 1; b < KEY_COUNT; ++b)
+        {
+            const bool apart = g_keyX[a] + KEY_SIZE <= g_keyX[b] ||
+                               g_keyX[b] + KEY_SIZE <= g_keyX[a] ||
+                               g_keyY[a] + KEY_SIZE <= g_keyY[b] || g_keyY[b] + KEY_SIZE <= g_keyY[a];
+            EXPECT_TRUE(apart) << "keys " << a << " and " << b << " overlap";
+        }
+    }
+}
+
+TEST(KeyTable, OnlyIndicesZeroToTwentyNineAreKeys)
+{
+    EXPECT_FALSE(IsKeyIndex(-1));
+    EXPECT_TRUE(IsKeyIndex(0));
+    EXPECT_TRUE(IsKeyIndex(29));
+    EXPECT_FALSE(IsKeyIndex(30));
+    EXPECT_FALSE(IsKeyIndex(-2147483647 - 1));
+}
+
+} // namespace
