@@ -7,7 +7,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 PACKAGES=(
     cmake make g++ pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libfreetype-dev libpng-dev
+    libfreetype-dev libpng-dev fonts-wine
     llvm clang libclang-rt-14-dev # llvm-rc, and clang with libFuzzer
 )
 JOBS=$(nproc)

@@ -4,3 +4,7 @@
 #pragma once
 
 #include "windef.h"
+#include "winerror.h"
+#include "kernel/winbase.h"
+#include "gdi/wingdi.h"
+#include "registry/winreg.h"
