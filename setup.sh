@@ -9,6 +9,7 @@ PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libpng-dev fonts-wine
     llvm clang libclang-rt-14-dev # llvm-rc, and clang with libFuzzer
+    g++-mingw-w64-i686            # the 32-bit Windows build
 )
 JOBS=$(nproc)
 
@@ -58,6 +59,8 @@ test)
     echo "== fuzz targets (clang, libFuzzer), short runs =="
     build build-fuzz -DORVA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
     run_tests build-fuzz
+    echo "== 32-bit Windows build against the system's own headers (MinGW-w64) =="
+    build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
     ;;
 *)
     echo "usage: $0 run|test" >&2
