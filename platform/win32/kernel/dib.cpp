@@ -1,0 +1,233 @@
+#include "dib.h"
+
+#include "byte_cursor.h"
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+namespace orva::win32
+{
+
+namespace
+{
+
+constexpr DWORD kCoreHeaderSize = 12;
+constexpr DWORD kInfoHeaderSize = 40;
+
+bool is_known_header_size(DWORD size)
+{
+    // BITMAPCOREHEADER, BITMAPINFOHEADER, its two mask extensions, V4 and V5
+    return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 ||
+           size == 108 || size == 124;
+}
+
+bool is_known_bit_count(WORD bits)
+{
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+BYTE channel(DWORD pixel, DWORD mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const DWORD value = (pixel & mask) >> shift;
+    const int width = std::popcount(mask >> shift);
+    if (width >= 8)
+        return static_cast<BYTE>(value >> (width - 8));
+    const DWORD maximum = (DWORD{1} << width) - 1;
+    return static_cast<BYTE>((value * 255 + maximum / 2) / maximum);
+}
+
+// Parses header, masks and colour table; `rowsInHeader` receives the stored
+// height before an icon's mask rows are taken out.
+std::optional<Dib> parse_header(std::span<const BYTE> packed, LONG& rowsInHeader,
+                                ByteCursor& cursor)
+{
+    Dib dib;
+    const DWORD headerSize = cursor.u32();
+    if (!cursor.ok() || !is_known_header_size(headerSize) || headerSize > packed.size())
+        return std::nullopt;
+
+    WORD planes = 0;
+    DWORD colorsUsed = 0;
+    std::size_t entrySize = 4;
+    if (headerSize == kCoreHeaderSize)
+    {
+        dib.width = cursor.u16();
+        rowsInHeader = cursor.u16();
+        planes = cursor.u16();
+        dib.bitCount = cursor.u16();
+        entrySize = 3; // RGBTRIPLE
+    }
+    else
+    {
+        dib.width = cursor.s32();
+        rowsInHeader = cursor.s32();
+        planes = cursor.u16();
+        dib.bitCount = cursor.u16();
+        dib.compression = cursor.u32();
+        cursor.skip(12); // biSizeImage, biXPelsPerMeter, biYPelsPerMeter
+        colorsUsed = cursor.u32();
+        cursor.skip(4); // biClrImportant
+        if (headerSize > kInfoHeaderSize)
+        {
+            dib.redMask = cursor.u32();
+            dib.greenMask = cursor.u32();
+            dib.blueMask = cursor.u32();
+        }
+        cursor = ByteCursor(packed, headerSize);
+    }
+    if (!cursor.ok() || planes != 1 || !is_known_bit_count(dib.bitCount) || dib.width <= 0 ||
+        rowsInHeader == 0 || rowsInHeader == std::numeric_limits<LONG>::min())
+        return std::nullopt;
+
+    if (dib.compression == kDibBitfields)
+    {
+        if (dib.bitCount != 16 && dib.bitCount != 32)
+            return std::nullopt;
+        if (headerSize == kInfoHeaderSize)
+        {
+            dib.redMask = cursor.u32();
+            dib.greenMask = cursor.u32();
+            dib.blueMask = cursor.u32();
+        }
+    }
+    else if (dib.compression == kDibRgb)
+    {
+        if (dib.bitCount == 16)
+        {
+            dib.redMask = 0x7C00;
+            dib.greenMask = 0x03E0;
+            dib.blueMask = 0x001F;
+        }
+        else if (dib.bitCount == 32)
+        {
+            dib.redMask = 0xFF0000;
+            dib.greenMask = 0x00FF00;
+            dib.blueMask = 0x0000FF;
+        }
+    }
+    else
+    {
+        return std::nullopt; // run-length, JPEG and PNG pixels are not read here
+    }
+
+    std::size_t entries = colorsUsed;
+    if (dib.bitCount <= 8)
+    {
+        const std::size_t maximum = std::size_t{1} << dib.bitCount;
+        if (entries == 0)
+            entries = maximum;
+        if (entries > maximum)
+            return std::nullopt;
+    }
+    if (!cursor.ok() || entries > cursor.remaining() / entrySize)
+        return std::nullopt;
+    const auto table = cursor.bytes(entries * entrySize);
+    if (dib.bitCount <= 8)
+    {
+        dib.palette.reserve(entries);
+        for (std::size_t i = 0; i < entries; ++i)
+        {
+            const auto entry = table.subspan(i * entrySize, 3);
+            dib.palette.push_back(RGB(entry[2], entry[1], entry[0]));
+        }
+    }
+    dib.info = packed.first(cursor.offset());
+    return dib;
+}
+
+} // namespace
+
+std::size_t dib_stride(LONG width, WORD bitCount)
+{
+    const std::uint64_t bitsPerRow = static_cast<std::uint64_t>(width) * bitCount;
+    return static_cast<std::size_t>((bitsPerRow + 31) / 32 * 4);
+}
+
+std::optional<Dib> parse_dib(std::span<const BYTE> packed)
+{
+    ByteCursor cursor(packed);
+    LONG rows = 0;
+    auto dib = parse_header(packed, rows, cursor);
+    if (!dib)
+        return std::nullopt;
+    dib->topDown = rows < 0;
+    dib->height = rows < 0 ? -rows : rows;
+    if (dib->topDown && dib->compression != kDibRgb && dib->compression != kDibBitfields)
+        return std::nullopt;
+    dib->stride = dib_stride(dib->width, dib->bitCount);
+    const std::uint64_t size = static_cast<std::uint64_t>(dib->stride) * dib->height;
+    if (size > cursor.remaining())
+        return std::nullopt;
+    dib->bits = cursor.bytes(static_cast<std::size_t>(size));
+    return dib;
+}
+
+std::optional<IconImage> parse_icon_image(std::span<const BYTE> data)
+{
+    ByteCursor cursor(data);
+    LONG rows = 0;
+    auto dib = parse_header(data, rows, cursor);
+    // Icon images are bottom-up and their header counts colour and mask rows.
+    if (!dib || rows <= 0 || rows % 2 != 0)
+        return std::nullopt;
+    IconImage icon;
+    icon.color = std::move(*dib);
+    icon.color.height = rows / 2;
+    icon.color.stride = dib_stride(icon.color.width, icon.color.bitCount);
+    icon.maskStride = dib_stride(icon.color.width, 1);
+    const std::uint64_t colorSize =
+        static_cast<std::uint64_t>(icon.color.stride) * icon.color.height;
+    const std::uint64_t maskSize = static_cast<std::uint64_t>(icon.maskStride) * icon.color.height;
+    if (colorSize + maskSize > cursor.remaining())
+        return std::nullopt;
+    icon.color.bits = cursor.bytes(static_cast<std::size_t>(colorSize));
+    icon.mask = cursor.bytes(static_cast<std::size_t>(maskSize));
+    return icon;
+}
+
+std::span<const BYTE> Dib::row(LONG y) const
+{
+    const LONG stored = topDown ? y : height - 1 - y;
+    return bits.subspan(static_cast<std::size_t>(stored) * stride, stride);
+}
+
+BYTE Dib::index_at(LONG x, LONG y) const
+{
+    if (bitCount > 8)
+        return 0;
+    const auto line = row(y);
+    const std::size_t bit = static_cast<std::size_t>(x) * bitCount;
+    const int shift = 8 - bitCount - static_cast<int>(bit % 8);
+    return static_cast<BYTE>((line[bit / 8] >> shift) & ((1u << bitCount) - 1));
+}
+
+COLORREF Dib::color_at(LONG x, LONG y) const
+{
+    if (bitCount <= 8)
+    {
+        const BYTE index = index_at(x, y);
+        return index < palette.size() ? palette[index] : RGB(0, 0, 0);
+    }
+    const auto line = row(y);
+    const std::size_t at = static_cast<std::size_t>(x) * (bitCount / 8);
+    DWORD pixel = 0;
+    for (std::size_t i = 0; i < bitCount / 8u; ++i)
+        pixel |= static_cast<DWORD>(line[at + i]) << (8 * i);
+    if (bitCount == 24)
+        return RGB(line[at + 2], line[at + 1], line[at]);
+    return RGB(channel(pixel, redMask), channel(pixel, greenMask), channel(pixel, blueMask));
+}
+
+bool IconImage::mask_at(LONG x, LONG y) const
+{
+    const LONG stored = color.height - 1 - y;
+    const BYTE byte =
+        mask[static_cast<std::size_t>(stored) * maskStride + static_cast<std::size_t>(x) / 8];
+    return ((byte >> (7 - x % 8)) & 1) != 0;
+}
+
+} // namespace orva::win32
