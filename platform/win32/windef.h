@@ -90,6 +90,14 @@ DECLARE_HANDLE(HKEY);
 typedef HKEY* PHKEY;
 
 typedef LONG LSTATUS;
+typedef DWORD ACCESS_MASK;
+
+typedef struct _SECURITY_ATTRIBUTES
+{
+    DWORD nLength;
+    LPVOID lpSecurityDescriptor;
+    BOOL bInheritHandle;
+} SECURITY_ATTRIBUTES, *PSECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
 
 typedef struct tagPOINT
 {

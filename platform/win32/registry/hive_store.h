@@ -1,0 +1,40 @@
+// The hive file on disk: where it is, reading it whole, and changing it so that no change is
+// lost and no reader ever sees half a file. What the keys mean is the API layer's business.
+//
+// A change takes an exclusive flock on the companion "<hive>.lock", reads the hive again,
+// applies itself, writes "<hive>.tmp-XXXXXX" in the same folder, fsyncs it, renames it over
+// the hive and fsyncs the folder. Readers take no lock: a rename shows them the old file or
+// the new one. A hive that cannot be parsed is never replaced.
+#pragma once
+
+#include "hive_tree.h"
+
+#include "../windef.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orva::registry
+{
+
+inline constexpr const char* kHiveEnvironmentVariable = "ORVA_WIN32_USER_HIVE";
+
+// The hive's path as the header of winreg.h describes it; nullopt when there is no home.
+std::optional<std::string> hive_path();
+
+// ERROR_SUCCESS with the tree (a fresh hive when there is no file yet), ERROR_BADDB for a file
+// that cannot be parsed, ERROR_ACCESS_DENIED or ERROR_CANTREAD when it cannot be read.
+LSTATUS load_hive(const std::string& path, Key& root);
+
+// Whether this user may change the hive: write the file (if it exists) and make files in its
+// folder (or create the folder). ERROR_SUCCESS or ERROR_ACCESS_DENIED.
+LSTATUS check_hive_writable(const std::string& path);
+
+// Runs change on the current tree under the lock. The tree is written back only when change
+// returns ERROR_SUCCESS and sets its flag; otherwise the file is untouched. Returns change's
+// result, or the load's or write's failure (ERROR_ACCESS_DENIED, ERROR_CANTWRITE, ...).
+using HiveChange = std::function<LSTATUS(Key& root, bool& changed)>;
+LSTATUS change_hive(const std::string& path, const HiveChange& change);
+
+} // namespace orva::registry

@@ -1,0 +1,307 @@
+// The registry functions over the hive store: argument checks, handles and access rights
+// as the documented API has them; the tree and the file do the rest.
+#include "winreg.h"
+
+#include "hive_store.h"
+#include "hive_tree.h"
+#include "key_handles.h"
+
+#include "../winerror.h"
+
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+using namespace orva::registry;
+
+namespace
+{
+
+constexpr DWORD kGenericRights = GENERIC_READ | GENERIC_WRITE | GENERIC_EXECUTE | GENERIC_ALL;
+constexpr DWORD kChangingRights =
+    KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_CREATE_LINK | DELETE | WRITE_DAC | WRITE_OWNER;
+
+LSTATUS resolve(HKEY hKey, OpenKey& key)
+{
+    if (hKey == HKEY_CURRENT_USER)
+    {
+        const auto path = hive_path();
+        if (!path)
+            return ERROR_CANTOPEN;
+        key = OpenKey{*path, {}, static_cast<DWORD>(KEY_ALL_ACCESS)};
+        return ERROR_SUCCESS;
+    }
+    auto found = find_key_handle(hKey);
+    if (!found)
+        return ERROR_INVALID_HANDLE;
+    key = std::move(*found);
+    return ERROR_SUCCESS;
+}
+
+// The rights a new handle gets. Rights that change the key need a hive this user may
+// write; MAXIMUM_ALLOWED adds whatever the hive allows.
+LSTATUS grant(const std::string& hive, REGSAM desired, DWORD& granted)
+{
+    DWORD rights = desired & ~(kGenericRights | MAXIMUM_ALLOWED | KEY_WOW64_RES);
+    if (desired & GENERIC_READ)
+        rights |= KEY_READ;
+    if (desired & GENERIC_WRITE)
+        rights |= KEY_WRITE;
+    if (desired & GENERIC_EXECUTE)
+        rights |= KEY_EXECUTE;
+    if (desired & GENERIC_ALL)
+        rights |= KEY_ALL_ACCESS;
+    const bool writable = check_hive_writable(hive) == ERROR_SUCCESS;
+    if ((rights & kChangingRights) && !writable)
+        return ERROR_ACCESS_DENIED;
+    if (desired & MAXIMUM_ALLOWED)
+        rights |= writable ? KEY_ALL_ACCESS : KEY_READ;
+    granted = rights;
+    return ERROR_SUCCESS;
+}
+
+LSTATUS split_subkey(LPCSTR lpSubKey, std::vector<std::string>& names)
+{
+    auto split = split_key_path(lpSubKey ? lpSubKey : "");
+    if (!split)
+        return ERROR_BAD_PATHNAME;
+    for (const auto& name : *split)
+    {
+        if (name.size() > kMaxKeyNameLength)
+            return ERROR_INVALID_PARAMETER;
+    }
+    names = std::move(*split);
+    return ERROR_SUCCESS;
+}
+
+// Follows names below the key at base, spelling each as the hive does.
+const Key* walk(const Key& base, std::span<const std::string> names,
+                std::vector<std::string>& spelled)
+{
+    const Key* key = &base;
+    for (const auto& name : names)
+    {
+        key = key->find_subkey(name);
+        if (!key)
+            return nullptr;
+        spelled.push_back(key->name);
+    }
+    return key;
+}
+
+std::string value_name(LPCSTR lpValueName)
+{
+    return lpValueName ? lpValueName : "";
+}
+
+} // namespace
+
+LSTATUS WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM samDesired,
+                             PHKEY phkResult)
+{
+    if (!phkResult)
+        return ERROR_INVALID_PARAMETER;
+    *phkResult = nullptr;
+    OpenKey key;
+    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+        return rc;
+    if (ulOptions & ~static_cast<DWORD>(REG_OPTION_OPEN_LINK))
+        return ERROR_INVALID_PARAMETER;
+    std::vector<std::string> names;
+    if (LSTATUS rc = split_subkey(lpSubKey, names); rc != ERROR_SUCCESS)
+        return rc;
+
+    Key root;
+    if (LSTATUS rc = load_hive(key.hive, root); rc != ERROR_SUCCESS)
+        return rc;
+    const Key* base = find_key(root, key.path);
+    if (!base)
+        return ERROR_KEY_DELETED;
+    if (!walk(*base, names, key.path))
+        return ERROR_FILE_NOT_FOUND;
+    if (LSTATUS rc = grant(key.hive, samDesired, key.access); rc != ERROR_SUCCESS)
+        return rc;
+    *phkResult = add_key_handle(std::move(key));
+    return ERROR_SUCCESS;
+}
+
+LSTATUS WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD /*Reserved*/, LPSTR /*lpClass*/,
+                               DWORD dwOptions, REGSAM samDesired,
+                               const LPSECURITY_ATTRIBUTES /*lpSecurityAttributes*/,
+                               PHKEY phkResult, LPDWORD lpdwDisposition)
+{
+    if (!phkResult)
+        return ERROR_INVALID_PARAMETER;
+    *phkResult = nullptr;
+    if (!lpSubKey)
+        return ERROR_INVALID_PARAMETER;
+    OpenKey key;
+    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+        return rc;
+    if (dwOptions != REG_OPTION_NON_VOLATILE)
+        return ERROR_INVALID_PARAMETER;
+    std::vector<std::string> names;
+    if (LSTATUS rc = split_subkey(lpSubKey, names); rc != ERROR_SUCCESS)
+        return rc;
+    if (key.path.size() + names.size() > kMaxKeyDepth)
+        return ERROR_INVALID_PARAMETER;
+
+    Key root;
+    if (LSTATUS rc = load_hive(key.hive, root); rc != ERROR_SUCCESS)
+        return rc;
+    const Key* base = find_key(root, key.path);
+    if (!base)
+        return ERROR_KEY_DELETED;
+    DWORD access = 0;
+    if (LSTATUS rc = grant(key.hive, samDesired, access); rc != ERROR_SUCCESS)
+        return rc;
+
+    std::vector<std::string> spelled = key.path;
+    bool created = false;
+    if (!walk(*base, names, spelled))
+    {
+        // Creating is checked against the hive, not against the rights of hKey.
+        const LSTATUS rc = change_hive(key.hive,
+                                       [&](Key& current, bool& changed)
+                                       {
+                                           Key* parent = find_key(current, key.path);
+                                           if (!parent)
+                                               return static_cast<LSTATUS>(ERROR_KEY_DELETED);
+                                           spelled = key.path;
+                                           for (const auto& name : names)
+                                           {
+                                               bool made = false;
+                                               parent = &parent->add_subkey(name, &made);
+                                               changed = changed || made;
+                                               spelled.push_back(parent->name);
+                                           }
+                                           created = changed;
+                                           return static_cast<LSTATUS>(ERROR_SUCCESS);
+                                       });
+        if (rc != ERROR_SUCCESS)
+            return rc;
+    }
+    if (lpdwDisposition)
+        *lpdwDisposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    *phkResult = add_key_handle(OpenKey{key.hive, std::move(spelled), access});
+    return ERROR_SUCCESS;
+}
+
+LSTATUS WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType,
+                                LPBYTE lpData, LPDWORD lpcbData)
+{
+    OpenKey key;
+    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+        return rc;
+    if (lpReserved || (lpData && !lpcbData))
+        return ERROR_INVALID_PARAMETER;
+    if (!(key.access & KEY_QUERY_VALUE))
+        return ERROR_ACCESS_DENIED;
+
+    Key root;
+    if (LSTATUS rc = load_hive(key.hive, root); rc != ERROR_SUCCESS)
+        return rc;
+    const Key* found = find_key(root, key.path);
+    if (!found)
+        return ERROR_KEY_DELETED;
+    const Value* value = found->find_value(value_name(lpValueName));
+    if (!value)
+        return ERROR_FILE_NOT_FOUND;
+
+    if (lpType)
+        *lpType = value->type;
+    const auto size = static_cast<DWORD>(value->data.size());
+    if (lpData && *lpcbData < size)
+    {
+        *lpcbData = size;
+        return ERROR_MORE_DATA;
+    }
+    if (lpData && size > 0)
+        std::memcpy(lpData, value->data.data(), size);
+    if (lpcbData)
+        *lpcbData = size;
+    return ERROR_SUCCESS;
+}
+
+LSTATUS WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD /*Reserved*/, DWORD dwType,
+                              const BYTE* lpData, DWORD cbData)
+{
+    OpenKey key;
+    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+        return rc;
+    if (!(key.access & KEY_SET_VALUE))
+        return ERROR_ACCESS_DENIED;
+    const std::string name = value_name(lpValueName);
+    if ((!lpData && cbData != 0) || name.size() > kMaxValueNameLength)
+        return ERROR_INVALID_PARAMETER;
+    const std::span<const std::uint8_t> data(lpData, lpData ? cbData : 0);
+    return change_hive(key.hive,
+                       [&](Key& root, bool& changed)
+                       {
+                           Key* found = find_key(root, key.path);
+                           if (!found)
+                               return static_cast<LSTATUS>(ERROR_KEY_DELETED);
+                           found->set_value(name, dwType, data);
+                           changed = true;
+                           return static_cast<LSTATUS>(ERROR_SUCCESS);
+                       });
+}
+
+LSTATUS WINAPI RegDeleteValueA(HKEY hKey, LPCSTR lpValueName)
+{
+    OpenKey key;
+    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+        return rc;
+    if (!(key.access & KEY_SET_VALUE))
+        return ERROR_ACCESS_DENIED;
+    const std::string name = value_name(lpValueName);
+    return change_hive(key.hive,
+                       [&](Key& root, bool& changed)
+                       {
+                           Key* found = find_key(root, key.path);
+                           if (!found)
+                               return static_cast<LSTATUS>(ERROR_KEY_DELETED);
+                           changed = found->remove_value(name);
+                           return static_cast<LSTATUS>(changed ? ERROR_SUCCESS
+                                                               : ERROR_FILE_NOT_FOUND);
+                       });
+}
+
+LSTATUS WINAPI RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey)
+{
+    if (!lpSubKey)
+        return ERROR_INVALID_PARAMETER;
+    OpenKey key;
+    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+        return rc;
+    std::vector<std::string> names;
+    if (LSTATUS rc = split_subkey(lpSubKey, names); rc != ERROR_SUCCESS)
+        return rc;
+    std::vector<std::string> target = key.path;
+    target.insert(target.end(), names.begin(), names.end());
+    if (target.empty())
+        return ERROR_ACCESS_DENIED; // the root of the hive stays
+    // The rights of hKey do not matter here; the hive's own permissions do.
+    return change_hive(key.hive,
+                       [&](Key& root, bool& changed)
+                       {
+                           if (!find_key(root, key.path))
+                               return static_cast<LSTATUS>(ERROR_KEY_DELETED);
+                           const Key* doomed = find_key(root, target);
+                           if (!doomed)
+                               return static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND);
+                           if (!doomed->subkeys.empty())
+                               return static_cast<LSTATUS>(ERROR_ACCESS_DENIED);
+                           Key* parent = find_key(root, std::span(target).first(target.size() - 1));
+                           changed = parent->remove_subkey(target.back());
+                           return static_cast<LSTATUS>(ERROR_SUCCESS);
+                       });
+}
+
+LSTATUS WINAPI RegCloseKey(HKEY hKey)
+{
+    if (hKey == HKEY_CURRENT_USER)
+        return ERROR_SUCCESS;
+    return remove_key_handle(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
