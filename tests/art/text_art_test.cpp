@@ -1,0 +1,76 @@
+// The text-art reader the generators share: what it accepts and how it reports faults.
+#include "text_art.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+TEST(TextArt, ReadsCommonAndOwnKeysAndRows)
+{
+    std::string error;
+    auto file = art::parse_text_art("; comment\n"
+                                    "key . #A9B4BA ; background\n"
+                                    "image 1 3 2 ; Aleph\n"
+                                    "key # #FFFFB3\n"
+                                    ".#.\n"
+                                    "\n"
+                                    "#.#\n"
+                                    "image 2 1 1\n"
+                                    "key . #000000\n"
+                                    ".\n",
+                                    error);
+    ASSERT_TRUE(file.has_value()) << error;
+    ASSERT_EQ(file->images.size(), 2u);
+    const art::ArtImage& first = file->images[0];
+    EXPECT_EQ(first.name, "1");
+    EXPECT_EQ(first.rows, (std::vector<std::string>{".#.", "#.#"}));
+    ASSERT_NE(first.find_key('#'), nullptr);
+    EXPECT_EQ(first.find_key('#')->value, "#FFFFB3");
+    EXPECT_EQ(first.find_key('.')->value, "#A9B4BA");
+    // An image's own key overrides the common one, for that image only.
+    EXPECT_EQ(file->images[1].find_key('.')->value, "#000000");
+    EXPECT_EQ(file->images[1].find_key('#'), nullptr);
+}
+
+struct BadInput
+{
+    const char* what;
+    const char* text;
+    const char* error_starts;
+};
+
+class TextArtFault : public ::testing::TestWithParam<BadInput>
+{
+};
+
+TEST_P(TextArtFault, IsRefusedWithItsLine)
+{
+    std::string error;
+    EXPECT_FALSE(art::parse_text_art(GetParam().text, error).has_value());
+    EXPECT_EQ(error.rfind(GetParam().error_starts, 0), 0u) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextArt, TextArtFault,
+    ::testing::Values(BadInput{"short row", "key . #000000\nimage a 3 1\n..\n", "line 3:"},
+                      BadInput{"symbol without key", "key . #000000\nimage a 2 1\n.#\n", "line 3:"},
+                      BadInput{"missing rows", "key . #000000\nimage a 1 3\n.\n.\n", "line 4:"},
+                      BadInput{"zero size", "image a 0 3\n", "line 1:"},
+                      BadInput{"size not a number", "image a 3x 3\n", "line 1:"},
+                      BadInput{"huge size", "image a 99999 1\n", "line 1:"},
+                      BadInput{"key too long", "key .. #000000\n", "line 1:"},
+                      BadInput{"key without value", "key .\n", "line 1:"},
+                      BadInput{"common key late", "key . #0\nimage a 1 1\n.\nkey # #1\n",
+                               "line 4:"},
+                      BadInput{"stray word", "pixels\n", "line 1:"}),
+    [](const auto& param_info)
+    {
+        std::string name = param_info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+} // namespace

@@ -1,0 +1,146 @@
+// Drafts res/art/emblem.txt, the maker's emblem in the About box: a gold Aleph in a
+// double gold ring on deep blue, "ORVA" above it and "NUMERIKA" below.
+//
+//   sketch_emblem LETTERS.ttf > res/art/emblem.txt
+#include "font_raster.h"
+#include "pixel_font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kSize = 105;
+constexpr double kCentre = 52.0;
+
+struct Colour
+{
+    int r, g, b;
+    auto operator<=>(const Colour&) const = default;
+};
+
+constexpr Colour kField{24, 36, 92};
+constexpr Colour kGold{232, 184, 64};
+constexpr Colour kWhite{244, 244, 236};
+
+Colour mix(Colour under, Colour over, double alpha)
+{
+    // Eight steps of blending keep the palette small enough for text art.
+    alpha = std::round(std::clamp(alpha, 0.0, 1.0) * 8) / 8;
+    auto lerp = [&](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * alpha)); };
+    return {lerp(under.r, over.r), lerp(under.g, over.g), lerp(under.b, over.b)};
+}
+
+// Share of the pixel inside the ring between radii inner and outer, by 4 x 4 samples.
+double ring(int x, int y, double inner, double outer)
+{
+    int hits = 0;
+    for (int sy = 0; sy < 4; ++sy)
+    {
+        for (int sx = 0; sx < 4; ++sx)
+        {
+            double d =
+                std::hypot(x + (sx + 0.5) / 4 - 0.5 - kCentre, y + (sy + 0.5) / 4 - 0.5 - kCentre);
+            hits += d >= inner && d <= outer;
+        }
+    }
+    return hits / 16.0;
+}
+
+void letters(std::vector<Colour>& image, std::string_view text, int top)
+{
+    const int width = static_cast<int>(text.size()) * 6 - 1;
+    int left = static_cast<int>(kCentre) - width / 2;
+    for (char c : text)
+    {
+        auto glyph = sketch::pixel_letter(c);
+        for (int y = 0; y < 7; ++y)
+        {
+            for (int x = 0; x < 5; ++x)
+            {
+                if (glyph[y][x] == '#')
+                    image[static_cast<std::size_t>((top + y) * kSize + left + x)] = kWhite;
+            }
+        }
+        left += 6;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: sketch_emblem LETTERS.ttf\n");
+        return 2;
+    }
+    auto font = sketch::FontRaster::open(argv[1]);
+    if (!font)
+    {
+        std::fprintf(stderr, "cannot open %s\n", argv[1]);
+        return 1;
+    }
+    std::vector<Colour> image(kSize * kSize, kField);
+    for (int y = 0; y < kSize; ++y)
+    {
+        for (int x = 0; x < kSize; ++x)
+        {
+            Colour& c = image[static_cast<std::size_t>(y * kSize + x)];
+            c = mix(c, kGold, ring(x, y, 46.5, 50.5) + ring(x, y, 42.0, 43.5));
+        }
+    }
+    const int aleph_width = 36, aleph_height = 40, aleph_left = 35, aleph_top = 32;
+    const std::vector<double> aleph =
+        sketch::fit_area(font->render(0x05D0), aleph_width, aleph_height);
+    for (int y = 0; y < aleph_height; ++y)
+    {
+        for (int x = 0; x < aleph_width; ++x)
+        {
+            Colour& c = image[static_cast<std::size_t>((aleph_top + y) * kSize + aleph_left + x)];
+            c = mix(c, kGold, aleph[static_cast<std::size_t>(y * aleph_width + x)]);
+        }
+    }
+    letters(image, "ORVA", 21);
+    letters(image, "NUMERIKA", 77);
+
+    const std::string symbols =
+        ".abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-*/=<>#@$%&";
+    std::map<Colour, char> key;
+    std::vector<Colour> order;
+    for (Colour c : image)
+    {
+        if (!key.contains(c))
+        {
+            if (order.size() == symbols.size())
+            {
+                std::fprintf(stderr, "too many colours\n");
+                return 1;
+            }
+            key[c] = symbols[order.size()];
+            order.push_back(c);
+        }
+    }
+    std::printf("; The maker's emblem for the About box, 105 x 105, one character per pixel;\n"
+                "; each key is one colour of the bitmap's palette, in this order.\n"
+                ";\n"
+                "; Drafted by tools/sketch/sketch_emblem from %s.\n\n"
+                "image emblem 105 105\n",
+                std::filesystem::path(argv[1]).filename().c_str());
+    for (Colour c : order)
+        std::printf("key %c #%02X%02X%02X\n", key[c], c.r, c.g, c.b);
+    for (int y = 0; y < kSize; ++y)
+    {
+        std::string row;
+        for (int x = 0; x < kSize; ++x)
+            row += key[image[static_cast<std::size_t>(y * kSize + x)]];
+        std::printf("%s\n", row.c_str());
+    }
+    return 0;
+}
