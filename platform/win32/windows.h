@@ -7,4 +7,5 @@
 #include "winerror.h"
 #include "kernel/winbase.h"
 #include "gdi/wingdi.h"
+#include "gdi/winuser_draw.h"
 #include "registry/winreg.h"

@@ -1,0 +1,57 @@
+// What the drawing calls share about a device context: finding it, the surface
+// it draws on, logical to device coordinates, the clip rectangles in force and
+// the selection bookkeeping that keeps selected objects alive.
+#pragma once
+
+#include "object_table.h"
+
+#include <vector>
+
+namespace orva::gdi
+{
+
+// The DC behind a handle; otherwise null, with ERROR_INVALID_HANDLE set.
+DeviceContext* CheckedDC(HDC hdc);
+
+// The bitmap a DC draws on: its surface, or the bitmap selected into it.
+Bitmap* TargetOf(DeviceContext& dc);
+
+inline POINT DeviceOffset(const DeviceContext& dc)
+{
+    return {dc.deviceOrigin.x + dc.state.viewportOrg.x, dc.deviceOrigin.y + dc.state.viewportOrg.y};
+}
+
+// The rectangles, in surface pixels, that drawing through this DC may touch:
+// the surface itself, cut by the window layer's clip and the program's own.
+// The reference stays valid until the next call.
+const std::vector<RECT>& ClipRects(DeviceContext& dc);
+
+// The brush that FillRect and friends take: a brush handle or COLOR_x + 1.
+Brush* BrushFromHandle(HBRUSH hbr);
+
+// Selection bookkeeping: every handle a DC state holds is counted as selected.
+void Retain(HDC owner, const void* handle);
+void Release(const void* handle);
+
+// The stock objects, made on first use.
+HGDIOBJ Stock(int index);
+HBITMAP DefaultBitmap();
+
+int ScreenWidth();
+int ScreenHeight();
+
+// Rectangle arithmetic used throughout.
+inline bool Empty(const RECT& r)
+{
+    return r.right <= r.left || r.bottom <= r.top;
+}
+inline RECT Intersect(const RECT& a, const RECT& b)
+{
+    RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+           a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    if (Empty(r))
+        return RECT{0, 0, 0, 0};
+    return r;
+}
+
+} // namespace orva::gdi
