@@ -44,6 +44,15 @@ private:
     std::vector<BYTE> m_bytes;
 };
 
+// A copy of `bytes` with a little-endian value written over `width` bytes at `offset`.
+inline std::vector<BYTE> patched(std::vector<BYTE> bytes, std::size_t offset, std::uint32_t value,
+                                 int width = 4)
+{
+    for (int i = 0; i < width; ++i)
+        bytes.at(offset + static_cast<std::size_t>(i)) = static_cast<BYTE>(value >> (8 * i));
+    return bytes;
+}
+
 // A BITMAPINFOHEADER with the given fields and nothing after it.
 inline Bytes info_header(std::int32_t width, std::int32_t height, WORD bits, DWORD compression = 0,
                          DWORD colorsUsed = 0, WORD planes = 1)

@@ -125,19 +125,9 @@ TEST(Dib, MalformedInputsFail)
         std::vector<BYTE> bytes;
     };
     auto with = [&](std::size_t offset, std::uint32_t value)
-    {
-        auto copy = good;
-        for (int i = 0; i < 4; ++i)
-            copy[offset + static_cast<std::size_t>(i)] = static_cast<BYTE>(value >> (8 * i));
-        return copy;
-    };
+    { return test::patched(good, offset, value); };
     auto with16 = [&](std::size_t offset, std::uint32_t value)
-    {
-        auto copy = good;
-        copy[offset] = static_cast<BYTE>(value);
-        copy[offset + 1] = static_cast<BYTE>(value >> 8);
-        return copy;
-    };
+    { return test::patched(good, offset, value, 2); };
     auto sixteenBitsWithHugeTable = with(32, 0x40000000);
     sixteenBitsWithHugeTable[14] = 16;
     const std::vector<Case> cases = {

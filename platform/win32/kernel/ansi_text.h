@@ -1,0 +1,15 @@
+// Conversion between the UTF-16 text that resources store and the ANSI code
+// page (Windows-1252) that the program's ANSI functions use. Characters the
+// code page lacks become '?', as WideCharToMultiByte's default character.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orva::win32
+{
+
+std::string to_ansi(std::u16string_view text);
+std::u16string from_ansi(std::string_view text);
+
+} // namespace orva::win32

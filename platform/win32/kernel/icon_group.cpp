@@ -1,0 +1,92 @@
+#include "icon_group.h"
+
+#include "byte_cursor.h"
+
+#include <cstdlib>
+
+namespace orva::win32
+{
+
+namespace
+{
+constexpr WORD kIconType = 1;
+constexpr std::size_t kEntrySize = 14;
+
+int entry_bits(const IconGroupEntry& entry)
+{
+    if (entry.bitCount != 0)
+        return entry.bitCount * (entry.planes != 0 ? entry.planes : 1);
+    int bits = 0; // older groups give only a colour count
+    for (int colors = entry.colorCount; colors > 1; colors >>= 1)
+        ++bits;
+    return entry.colorCount == 0 ? 8 : bits;
+}
+
+// Smaller is better: an exact size first, then the nearest larger, then the
+// nearest smaller.
+int size_penalty(const IconGroupEntry& entry, int cx, int cy)
+{
+    const int dx = entry.width - cx;
+    const int dy = entry.height - cy;
+    const int distance = std::abs(dx) + std::abs(dy);
+    return (dx < 0 || dy < 0) ? 2 * distance + 1 : 2 * distance;
+}
+} // namespace
+
+std::optional<IconGroup> parse_icon_group(std::span<const BYTE> data)
+{
+    ByteCursor cursor(data);
+    const WORD reserved = cursor.u16();
+    const WORD type = cursor.u16();
+    const WORD count = cursor.u16();
+    if (!cursor.ok() || reserved != 0 || type != kIconType || count == 0 ||
+        count > cursor.remaining() / kEntrySize)
+        return std::nullopt;
+    IconGroup group;
+    group.reserve(count);
+    for (WORD i = 0; i < count; ++i)
+    {
+        IconGroupEntry entry;
+        const BYTE width = cursor.u8();
+        const BYTE height = cursor.u8();
+        entry.width = width == 0 ? 256 : width;
+        entry.height = height == 0 ? 256 : height;
+        entry.colorCount = cursor.u8();
+        cursor.u8(); // bReserved
+        entry.planes = cursor.u16();
+        entry.bitCount = cursor.u16();
+        entry.bytesInRes = cursor.u32();
+        entry.id = cursor.u16();
+        group.push_back(entry);
+    }
+    if (!cursor.ok())
+        return std::nullopt;
+    return group;
+}
+
+const IconGroupEntry* best_icon_entry(const IconGroup& group, int cx, int cy, int maxBitCount)
+{
+    const IconGroupEntry* best = nullptr;
+    for (const auto& entry : group)
+    {
+        if (best == nullptr)
+        {
+            best = &entry;
+            continue;
+        }
+        const int penalty = size_penalty(entry, cx, cy);
+        const int bestPenalty = size_penalty(*best, cx, cy);
+        const int bits = entry_bits(entry);
+        const int bestBits = entry_bits(*best);
+        const bool fits = bits <= maxBitCount;
+        const bool bestFits = bestBits <= maxBitCount;
+        if (penalty < bestPenalty ||
+            (penalty == bestPenalty &&
+             ((fits && !bestFits) ||
+              (fits == bestFits && (fits ? bits > bestBits : bits < bestBits)))))
+            best = &entry;
+    }
+    return best;
+}
+
+} // namespace orva::win32

@@ -1,0 +1,98 @@
+// GetModuleHandle and GetModuleFileName: the running executable is the one
+// module with a file; its path is the real one, so a renamed copy reports its
+// own name.
+#include "winbase.h"
+
+#include "../winerror.h"
+#include "module_registry.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace
+{
+
+std::string executable_path()
+{
+    std::error_code error;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
+}
+
+bool same_ascii_nocase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b,
+                              [](char x, char y)
+                              {
+                                  auto lower = [](char c)
+                                  { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+                                  return lower(x) == lower(y);
+                              });
+}
+
+} // namespace
+
+HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
+{
+    if (lpModuleName == nullptr)
+        return orva::win32::main_module();
+    // A name without an extension means ".dll"; a trailing point means none.
+    std::string wanted = lpModuleName;
+    const auto slash = wanted.find_last_of("\\/");
+    const std::string_view base = slash == std::string::npos
+                                      ? std::string_view(wanted)
+                                      : std::string_view(wanted).substr(slash + 1);
+    std::string name(base);
+    if (name.find('.') == std::string::npos)
+        name += ".dll";
+    else if (name.back() == '.')
+        name.pop_back();
+
+    const std::string path = executable_path();
+    const std::string file = std::filesystem::path(path).filename().string();
+    const bool byPath = slash != std::string::npos;
+    const std::string wantedFull = byPath ? wanted.substr(0, slash + 1) + name : name;
+    if (!file.empty() && same_ascii_nocase(byPath ? path : file, wantedFull))
+        return orva::win32::main_module();
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+}
+
+DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
+{
+    if (hModule != nullptr && hModule != orva::win32::main_module())
+    {
+        // Resource-only modules are data files, which have no module file name.
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return 0;
+    }
+    const std::string path = executable_path();
+    if (path.empty())
+    {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return 0;
+    }
+    if (lpFilename == nullptr && nSize != 0)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (nSize == 0)
+    {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    if (path.size() >= nSize)
+    {
+        // Truncated to nSize characters with the terminating null among them.
+        std::memcpy(lpFilename, path.data(), nSize - 1);
+        lpFilename[nSize - 1] = '\0';
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return nSize;
+    }
+    std::memcpy(lpFilename, path.c_str(), path.size() + 1);
+    return static_cast<DWORD>(path.size());
+}

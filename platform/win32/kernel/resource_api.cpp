@@ -1,0 +1,196 @@
+// FindResource, LoadResource, LockResource, SizeofResource and LoadString over
+// the module table. An HRSRC is the address of an entry of its module's
+// resource table, checked against that table on every use.
+#include "winbase.h"
+
+#include "../winerror.h"
+#include "ansi_text.h"
+#include "module_registry.h"
+#include "string_table.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+using orva::win32::NameOrOrdinal;
+using orva::win32::ResEntry;
+
+namespace
+{
+
+// A type or name as the ANSI functions take it: an ordinal from
+// MAKEINTRESOURCE, "#123", or a name compared without regard to case.
+bool to_resource_id(LPCSTR value, NameOrOrdinal& id)
+{
+    if (value == nullptr)
+        return false;
+    if (IS_INTRESOURCE(value))
+    {
+        id = NameOrOrdinal::of_ordinal(LOWORD(reinterpret_cast<ULONG_PTR>(value)));
+        return true;
+    }
+    std::string_view text(value);
+    if (text.size() > 1 && text.front() == '#')
+    {
+        unsigned number = 0;
+        const auto digits = text.substr(1);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error == std::errc() && end == digits.data() + digits.size() && number <= 0xFFFF)
+        {
+            id = NameOrOrdinal::of_ordinal(static_cast<WORD>(number));
+            return true;
+        }
+    }
+    id = NameOrOrdinal::of_name(orva::win32::from_ansi(text));
+    return true;
+}
+
+constexpr WORD kEnglishUs = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+
+// Without a language asked for, a neutral resource comes first, then the
+// user's language (U.S. English here), then whichever the module lists first.
+int language_rank(WORD language)
+{
+    if (PRIMARYLANGID(language) == LANG_NEUTRAL)
+        return 0;
+    if (language == kEnglishUs)
+        return 1;
+    if (PRIMARYLANGID(language) == LANG_ENGLISH)
+        return 2;
+    return 3;
+}
+
+const ResEntry* find_entry(HMODULE module, LPCSTR type, LPCSTR name, bool anyLanguage,
+                           WORD language)
+{
+    orva::win32::ModuleResources resources;
+    if (!orva::win32::find_module_resources(module, resources))
+    {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    NameOrOrdinal typeId, nameId;
+    if (!to_resource_id(type, typeId) || !to_resource_id(name, nameId))
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (resources.entries == nullptr)
+    {
+        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+        return nullptr;
+    }
+    bool typeFound = false, nameFound = false;
+    const ResEntry* best = nullptr;
+    for (const auto& entry : *resources.entries)
+    {
+        if (!orva::win32::same_resource_name(entry.type, typeId))
+            continue;
+        typeFound = true;
+        if (!orva::win32::same_resource_name(entry.name, nameId))
+            continue;
+        nameFound = true;
+        if (anyLanguage)
+        {
+            if (best == nullptr || language_rank(entry.language) < language_rank(best->language))
+                best = &entry;
+        }
+        else if (entry.language == language)
+        {
+            return &entry;
+        }
+    }
+    if (best != nullptr)
+        return best;
+    SetLastError(!typeFound   ? ERROR_RESOURCE_TYPE_NOT_FOUND
+                 : !nameFound ? ERROR_RESOURCE_NAME_NOT_FOUND
+                              : ERROR_RESOURCE_LANG_NOT_FOUND);
+    return nullptr;
+}
+
+const ResEntry* checked_entry(HMODULE module, HRSRC resource)
+{
+    orva::win32::ModuleResources resources;
+    if (resource != nullptr && orva::win32::find_module_resources(module, resources) &&
+        resources.entries != nullptr)
+    {
+        for (const auto& entry : *resources.entries)
+            if (reinterpret_cast<HRSRC>(const_cast<ResEntry*>(&entry)) == resource)
+                return &entry;
+    }
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+}
+
+} // namespace
+
+HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType)
+{
+    const ResEntry* entry = find_entry(hModule, lpType, lpName, true, 0);
+    return reinterpret_cast<HRSRC>(const_cast<ResEntry*>(entry));
+}
+
+HRSRC WINAPI FindResourceExA(HMODULE hModule, LPCSTR lpType, LPCSTR lpName, WORD wLanguage)
+{
+    const bool anyLanguage = wLanguage == MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL);
+    const ResEntry* entry = find_entry(hModule, lpType, lpName, anyLanguage, wLanguage);
+    return reinterpret_cast<HRSRC>(const_cast<ResEntry*>(entry));
+}
+
+HGLOBAL WINAPI LoadResource(HMODULE hModule, HRSRC hResInfo)
+{
+    const ResEntry* entry = checked_entry(hModule, hResInfo);
+    if (entry == nullptr)
+        return nullptr;
+    // Resources are read-only, as in a mapped executable image.
+    return const_cast<BYTE*>(entry->data.data());
+}
+
+LPVOID WINAPI LockResource(HGLOBAL hResData)
+{
+    return hResData;
+}
+
+DWORD WINAPI SizeofResource(HMODULE hModule, HRSRC hResInfo)
+{
+    const ResEntry* entry = checked_entry(hModule, hResInfo);
+    return entry == nullptr ? 0 : static_cast<DWORD>(entry->data.size());
+}
+
+int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax)
+{
+    // The ANSI function cannot hand out a pointer to the UTF-16 resource, so a
+    // zero-sized buffer is refused rather than written through.
+    if (lpBuffer == nullptr || cchBufferMax <= 0)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    lpBuffer[0] = '\0';
+    if (uID > 0xFFFF)
+    {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return 0;
+    }
+    const ResEntry* entry = find_entry(hInstance, RT_STRING,
+                                       MAKEINTRESOURCE(orva::win32::string_block_id(uID)), true, 0);
+    if (entry == nullptr)
+        return 0;
+    const auto block = orva::win32::parse_string_block(entry->data);
+    if (!block)
+    {
+        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+        return 0;
+    }
+    const std::string text = orva::win32::to_ansi((*block)[orva::win32::string_block_slot(uID)]);
+    if (text.empty())
+    {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return 0;
+    }
+    const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(cchBufferMax) - 1);
+    std::memcpy(lpBuffer, text.data(), copied);
+    lpBuffer[copied] = '\0';
+    return static_cast<int>(copied);
+}

@@ -1,0 +1,34 @@
+// Identifiers of the program's resources, controls and private commands,
+// shared by the resource script and the program's code.
+#pragma once
+
+// Dialog templates and the string table
+#define IDD_ABOUTBOX 100
+#define IDS_ABOUTBOX 101
+#define IDD_MAIN_DIALOG 102
+
+// Icon and bitmaps
+#define IDR_MAINFRAME 128
+#define IDB_GLYPHS_COLOR 129
+#define IDB_EMBLEM 161
+#define IDB_GLYPHS_MONO 163
+
+// Controls
+#define IDC_STATIC (-1)
+#define IDC_HOVER_TEXT 1002
+#define IDC_RESULT 1003
+#define IDC_CLEAR 1006
+#define IDC_COLOR 1008
+
+// The system menu's About item; system commands keep the low four bits free.
+#define IDM_ABOUTBOX 0x0010
+
+// Commands the letter keys post to the calculator dialog, key index in lParam.
+#define ID_KEY_PRESSED 1000
+#define ID_KEY_HOVER 1001
+
+// The keys' control ids are IDC_KEY_FIRST plus the key index.
+#define IDC_KEY_FIRST 10000
+
+// The application manifest's resource id (its type is 24)
+#define IDR_MANIFEST 1
