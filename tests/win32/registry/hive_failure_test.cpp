@@ -17,6 +17,8 @@
 namespace
 {
 
+using namespace std::string_literals;
+
 const std::string kHeader = "Windows Registry Editor Version 5.00\n\n";
 const std::string kSettings = kHeader +
                               "[HKEY_CURRENT_USER\\Software\\ORVANUME\\orvanume\\NUME_Options]\n"
@@ -195,8 +197,8 @@ const std::vector<std::string> kCorruptHives = {
     kHeader + "[HKEY_CURRENT_USER\\Software\n",
     kHeader + "[HKEY_CURRENT_USER\\Software]\n\"ColorMode\"=dword:1234567890\n",
     kHeader + "[HKEY_CURRENT_USER\\Software]\n\"ColorMode\"=hex:01,\\",
-    std::string("\xff\xfeW\0i\0n\0d\0o\0w\0s\0", 16),
-    std::string("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Soft\0ware]\n", 70),
+    "\xff\xfeW\0i\0n\0d\0o\0w\0s\0"s,
+    "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Soft\0ware]\n"s,
 };
 
 TEST(CorruptHive, IsNeverRewritten)

@@ -24,6 +24,8 @@ void PrintTo(const Key& key, std::ostream* out)
 namespace
 {
 
+using namespace std::string_literals;
+
 const std::string kHeader = "Windows Registry Editor Version 5.00\n\n";
 
 struct Expected
@@ -160,7 +162,7 @@ std::string deep_section(std::size_t depth)
 const std::vector<BadCase> kBadCases = {
     {"empty file", ""},
     {"another header", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n"},
-    {"a UTF-16 file", std::string("\xff\xfeW\0i\0n\0", 8)},
+    {"a UTF-16 file", "\xff\xfeW\0i\0n\0"s},
     {"a value before any section", kHeader + "\"a\"=dword:1\n[HKEY_CURRENT_USER\\Software]\n"},
     {"an unclosed section", kHeader + "[HKEY_CURRENT_USER\\Software\n"},
     {"text after a section", kHeader + "[HKEY_CURRENT_USER\\Software] x\n"},
