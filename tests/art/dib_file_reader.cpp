@@ -14,6 +14,15 @@ struct Cursor
     std::size_t at = 0;
     bool ok = true;
 
+    void skip(std::size_t n)
+    {
+        if (at + n > bytes.size())
+            ok = false;
+        else
+            at += n;
+    }
+
+    // A little-endian field of up to 4 bytes.
     std::uint32_t get(int n)
     {
         if (at + static_cast<std::size_t>(n) > bytes.size())
@@ -37,7 +46,7 @@ InfoHeader read_info(Cursor& c)
     h.planes = static_cast<std::uint16_t>(c.get(2));
     h.bit_count = static_cast<std::uint16_t>(c.get(2));
     h.compression = c.get(4);
-    c.get(4 * 3); // image size, resolution
+    c.skip(4 * 3); // image size, resolution
     h.colours_used = c.get(4);
     c.get(4);
     return h;
@@ -68,7 +77,7 @@ std::optional<Bmp> read_bmp8(const std::vector<std::uint8_t>& bytes)
     Bmp bmp;
     if (c.get(2) != 0x4D42) // "BM"
         return std::nullopt;
-    c.get(8);
+    c.skip(8);
     bmp.bits_offset = c.get(4);
     bmp.info = read_info(c);
     if (!c.ok || bmp.info.size != 40 || bmp.info.bit_count != 8 || bmp.info.width <= 0 ||

@@ -187,7 +187,8 @@ int main(int argc, char** argv)
                 ";\n"
                 "; Drafted by tools/sketch/sketch_glyphs from %s (letters) and %s\n"
                 "; (thousand-Aleph) of the culmus fonts. Edit the pixels here; the build turns\n"
-                "; this file into glyphs_color.bmp and glyphs_mono.bmp.\n\n"
+                "; this file into glyphs_color.bmp and glyphs_mono.bmp; the format and how to\n"
+                "; redo the draft are in res/art/README.md.\n\n"
                 "key . #A9B4BA ; BACKGROUND_COLOR\n",
                 std::filesystem::path(argv[1]).filename().c_str(),
                 std::filesystem::path(argv[2]).filename().c_str());

@@ -105,17 +105,18 @@ int main(int argc, char** argv)
         "ccccyycccccyyccc", "ccyyyycccccyyycc", "cccccccccccccccc", "cccccccccccccccc",
     };
 
-    std::printf("; The application icon, one character per pixel; every key is a colour of\n"
-                "; the standard 16-colour palette, or transparent.\n"
-                ";\n"
-                "; Drafted by tools/sketch/sketch_icon from %s, then corrected by hand.\n\n"
-                "key . transparent\n"
-                "key k #000000\n"
-                "key y #FFFF00\n"
-                "key b #0000FF\n"
-                "key n #000080\n"
-                "key c #008080\n",
-                std::filesystem::path(argv[1]).filename().c_str());
+    std::printf(
+        "; The application icon, one character per pixel; every key is a colour of\n"
+        "; the standard 16-colour palette, or transparent.\n"
+        ";\n"
+        "; Drafted by tools/sketch/sketch_icon from %s; the 16 x 16 Aleph is drawn by hand.\n\n"
+        "key . transparent\n"
+        "key k #000000\n"
+        "key y #FFFF00\n"
+        "key b #0000FF\n"
+        "key n #000080\n"
+        "key c #008080\n",
+        std::filesystem::path(argv[1]).filename().c_str());
     print(large, 32, "a yellow Aleph = 1 above a blue band");
     print(small, 16, "the Aleph on dark cyan, opaque");
     return 0;
