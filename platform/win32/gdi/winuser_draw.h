@@ -150,6 +150,10 @@ BOOL WINAPI DrawFrameControl(HDC hdc, LPRECT lprc, UINT uType, UINT uState);
 BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags);
 BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc);
 
+// Bitmap resources, at the screen's depth.
+HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName);
+#define LoadBitmap LoadBitmapA
+
 // Icons: a colour image and an AND mask.
 typedef struct _ICONINFO
 {

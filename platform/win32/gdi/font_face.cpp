@@ -1,0 +1,181 @@
+#include "font_face.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace orva::gdi
+{
+namespace
+{
+
+// Code page 1252's 0x80..0x9F; 0 where the code page has no character.
+constexpr std::array<std::uint16_t, 32> kCp1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+std::uint32_t Unicode(unsigned c)
+{
+    if (c >= 0x80 && c < 0xA0)
+        return kCp1252High[c - 0x80];
+    return c;
+}
+
+struct FaceState
+{
+    bool tried = false;
+    std::optional<std::vector<Strike>> strikes;
+};
+
+FaceState& state()
+{
+    static FaceState s;
+    return s;
+}
+
+struct LibraryDone
+{
+    void operator()(FT_Library lib) const { FT_Done_FreeType(lib); }
+};
+struct FaceDone
+{
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+
+bool LoadGlyph(FT_Face face, unsigned c, Glyph& glyph)
+{
+    std::uint32_t code = Unicode(c);
+    FT_UInt index = code == 0 || c < 0x20 ? 0 : FT_Get_Char_Index(face, code);
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
+        return false;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    glyph.advance = static_cast<int>(slot->advance.x >> 6);
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.width = static_cast<int>(bm.width);
+    glyph.rows = static_cast<int>(bm.rows);
+    glyph.bits.assign(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.rows),
+                      0);
+    for (int y = 0; y < glyph.rows; ++y)
+    {
+        const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+        for (int x = 0; x < glyph.width; ++x)
+        {
+            bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x / 8] & (0x80 >> (x % 8))) != 0
+                                                           : row[x] >= 128;
+            glyph.bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
+                       static_cast<std::size_t>(x)] = ink ? 1 : 0;
+        }
+    }
+    return true;
+}
+
+std::optional<std::vector<Strike>> ReadFace(const char* path, std::string& why)
+{
+    FT_Library raw = nullptr;
+    if (FT_Init_FreeType(&raw) != 0)
+    {
+        why = "FreeType does not start";
+        return std::nullopt;
+    }
+    std::unique_ptr<FT_LibraryRec_, LibraryDone> lib(raw);
+    FT_Face rawFace = nullptr;
+    if (FT_New_Face(lib.get(), path, 0, &rawFace) != 0)
+    {
+        why = "the file is missing or not a font";
+        return std::nullopt;
+    }
+    std::unique_ptr<FT_FaceRec_, FaceDone> face(rawFace);
+    if (face->num_fixed_sizes <= 0)
+    {
+        why = "the font has no bitmap strikes";
+        return std::nullopt;
+    }
+    std::vector<Strike> strikes;
+    for (int i = 0; i < face->num_fixed_sizes; ++i)
+    {
+        if (FT_Select_Size(face.get(), i) != 0)
+            continue;
+        Strike s;
+        const FT_Size_Metrics& m = face->size->metrics;
+        s.ascent = static_cast<int>(m.ascender >> 6);
+        s.descent = static_cast<int>(-(m.descender >> 6));
+        s.height = s.ascent + s.descent;
+        for (unsigned c = 0; c < 256; ++c)
+            if (!LoadGlyph(face.get(), c, s.glyphs[c]))
+            {
+                why = "a glyph cannot be read";
+                return std::nullopt;
+            }
+        // The font keeps no leading of its own; as in the raster original, the
+        // rows above the capitals are the accents' room.
+        s.internalLeading = s.ascent - s.glyphs['H'].top;
+        s.aveCharWidth = s.glyphs['x'].advance;
+        for (unsigned c = 0x20; c < 256; ++c)
+            s.maxCharWidth = std::max(s.maxCharWidth, s.glyphs[c].advance);
+        strikes.push_back(std::move(s));
+    }
+    if (strikes.empty())
+    {
+        why = "no strike can be selected";
+        return std::nullopt;
+    }
+    std::sort(strikes.begin(), strikes.end(),
+              [](const Strike& a, const Strike& b) { return a.height < b.height; });
+    return strikes;
+}
+
+} // namespace
+
+bool LoadFontFile(const char* path)
+{
+    FaceState& s = state();
+    s.tried = true;
+    std::string why;
+    s.strikes = ReadFace(path, why);
+    if (!s.strikes)
+        std::fprintf(stderr,
+                     "orva: cannot use the font file %s (%s); the \"MS Sans Serif\" stand-in comes "
+                     "from the Debian package fonts-wine. Text cannot be drawn.\n",
+                     path, why.c_str());
+    return s.strikes.has_value();
+}
+
+const std::vector<Strike>* FontStrikes()
+{
+    FaceState& s = state();
+    if (!s.tried)
+        LoadFontFile(kDefaultFontFile);
+    return s.strikes ? &*s.strikes : nullptr;
+}
+
+std::optional<RealizedFont> Realize(const LOGFONTA& lf)
+{
+    const std::vector<Strike>* strikes = FontStrikes();
+    if (strikes == nullptr)
+        return std::nullopt;
+    const Strike* chosen = &strikes->front();
+    if (lf.lfHeight != 0)
+    {
+        const bool cell = lf.lfHeight > 0;
+        const int wanted = cell ? lf.lfHeight : -lf.lfHeight;
+        for (const Strike& s : *strikes)
+            if ((cell ? s.height : s.charHeight()) <= wanted)
+                chosen = &s;
+    }
+    RealizedFont f;
+    f.strike = chosen;
+    f.bold = lf.lfWeight >= FW_SEMIBOLD;
+    f.italic = lf.lfItalic != 0;
+    f.underline = lf.lfUnderline != 0;
+    f.strikeOut = lf.lfStrikeOut != 0;
+    return f;
+}
+
+} // namespace orva::gdi

@@ -1,0 +1,74 @@
+// The one face behind every font: the bitmap "MS Sans Serif" of fonts-wine,
+// read through FreeType into monochrome glyphs per strike, and the mapping from
+// a LOGFONT to a strike. Drawing the glyphs is text_output.cpp's job.
+#pragma once
+
+#include "wingdi.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace orva::gdi
+{
+
+inline constexpr const char* kDefaultFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+inline constexpr const char* kFaceName = "MS Sans Serif";
+
+struct Glyph
+{
+    int advance = 0;
+    int left = 0; // from the pen position to the first column
+    int top = 0;  // rows above the baseline
+    int width = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> bits; // rows * width, 1 where there is ink
+};
+
+struct Strike
+{
+    int height = 0; // the cell: ascent + descent
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0; // room for accents above the capitals
+    int aveCharWidth = 0;
+    int maxCharWidth = 0;
+    std::array<Glyph, 256> glyphs; // by ANSI (code page 1252) character
+
+    int charHeight() const { return height - internalLeading; }
+};
+
+// A LOGFONT as drawn: its strike and the attributes GDI synthesises.
+struct RealizedFont
+{
+    const Strike* strike = nullptr;
+    bool bold = false; // drawn twice, one pixel apart, one pixel wider
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+
+    int advance(unsigned char c) const { return strike->glyphs[c].advance + (bold ? 1 : 0); }
+    int extent(std::string_view text) const
+    {
+        int w = 0;
+        for (char c : text)
+            w += advance(static_cast<unsigned char>(c));
+        return w;
+    }
+};
+
+// The face, loaded from kDefaultFontFile on first use; null (after one clear
+// message on stderr) when the file is missing or unusable.
+const std::vector<Strike>* FontStrikes();
+
+// Replaces the face with the one in `path`; false, with a message, on failure.
+bool LoadFontFile(const char* path);
+
+// The strike the font mapper picks: the largest whose cell (lfHeight > 0) or
+// character height (lfHeight < 0) does not exceed the request, else the
+// smallest; lfHeight 0 asks for the 8-point size.
+std::optional<RealizedFont> Realize(const LOGFONTA& logfont);
+
+} // namespace orva::gdi
