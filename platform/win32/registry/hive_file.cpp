@@ -11,7 +11,7 @@ namespace
 constexpr std::uint32_t kTypeString = 1; // REG_SZ
 constexpr std::uint32_t kTypeBinary = 3; // REG_BINARY
 constexpr std::uint32_t kTypeDword = 4;  // REG_DWORD
-constexpr std::size_t kBytesPerWrappedLine = 76;
+constexpr std::size_t kWrapColumn = 76;
 
 const char kHexDigits[] = "0123456789abcdef";
 
@@ -427,7 +427,7 @@ void append_value(std::string& out, const Value& value)
         std::size_t column = out.size() - line_start;
         for (std::size_t i = 0; i < value.data.size(); ++i)
         {
-            if (column + 3 > kBytesPerWrappedLine)
+            if (column + 3 > kWrapColumn)
             {
                 out += "\\\n  ";
                 column = 2;

@@ -136,7 +136,14 @@ Key* find_key(Key& root, std::span<const std::string> path)
 
 const Key* find_key(const Key& root, std::span<const std::string> path)
 {
-    return find_key(const_cast<Key&>(root), path);
+    const Key* key = &root;
+    for (const auto& name : path)
+    {
+        key = key->find_subkey(name);
+        if (!key)
+            return nullptr;
+    }
+    return key;
 }
 
 std::optional<std::vector<std::string>> split_key_path(std::string_view path)

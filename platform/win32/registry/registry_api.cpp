@@ -52,11 +52,11 @@ LSTATUS grant(const std::string& hive, REGSAM desired, DWORD& granted)
         rights |= KEY_EXECUTE;
     if (desired & GENERIC_ALL)
         rights |= KEY_ALL_ACCESS;
-    const bool writable = check_hive_writable(hive) == ERROR_SUCCESS;
-    if ((rights & kChangingRights) && !writable)
+    if ((rights & kChangingRights) && check_hive_writable(hive) != ERROR_SUCCESS)
         return ERROR_ACCESS_DENIED;
     if (desired & MAXIMUM_ALLOWED)
-        rights |= writable ? KEY_ALL_ACCESS : KEY_READ;
+        rights |= static_cast<DWORD>(check_hive_writable(hive) == ERROR_SUCCESS ? KEY_ALL_ACCESS
+                                                                                : KEY_READ);
     granted = rights;
     return ERROR_SUCCESS;
 }
