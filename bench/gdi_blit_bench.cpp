@@ -1,0 +1,134 @@
+// Block transfers the calculator makes on every paint: the word strip's
+// 640 x 30 copy to the window, one 20 x 30 slice from the glyph strip, and the
+// key's five-step transparent glyph. Each reports its time as a multiple of a
+// plain memcpy of the same pixels (counter "x_memcpy").
+#include "gdi/window_surface.h"
+
+#include <windows.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+
+// Nanoseconds for memcpy of `rows` rows of `width` pixels between two images.
+double MemcpyNanoseconds(int width, int rows)
+{
+    const std::size_t stride = 1024;
+    std::vector<std::uint32_t> a(stride * static_cast<std::size_t>(rows), 1), b(a.size(), 2);
+    const int repeats = 20000;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeats; ++i)
+    {
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(&b[static_cast<std::size_t>(y) * stride],
+                        &a[static_cast<std::size_t>(y) * stride],
+                        static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+        benchmark::ClobberMemory();
+    }
+    std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
+    benchmark::DoNotOptimize(b.data());
+    return spent.count() / repeats;
+}
+
+struct Scene
+{
+    Scene()
+    {
+        surface = CreateBitmap(700, 60, 1, 32, nullptr);
+        paint = orva::gdi::CreateSurfaceDC(surface, POINT{0, 0}, {});
+        glyphs = CreateCompatibleDC(paint);
+        strip = CreateCompatibleBitmap(paint, 900, 30);
+        oldStrip = SelectObject(glyphs, strip);
+        PatBlt(glyphs, 0, 0, 900, 30, WHITENESS);
+        compose = CreateCompatibleDC(paint);
+        composed = CreateCompatibleBitmap(paint, 640, 30);
+        oldComposed = SelectObject(compose, composed);
+    }
+    ~Scene()
+    {
+        SelectObject(glyphs, oldStrip);
+        SelectObject(compose, oldComposed);
+        DeleteDC(glyphs);
+        DeleteDC(compose);
+        DeleteObject(strip);
+        DeleteObject(composed);
+        DeleteDC(paint);
+        DeleteObject(surface);
+    }
+    HBITMAP surface, strip, composed;
+    HDC paint, glyphs, compose;
+    HGDIOBJ oldStrip, oldComposed;
+};
+
+void Report(benchmark::State& state, double memcpyNs, std::chrono::steady_clock::duration spent)
+{
+    double ns = std::chrono::duration<double, std::nano>(spent).count() /
+                static_cast<double>(state.iterations());
+    state.counters["x_memcpy"] = ns / memcpyNs;
+}
+
+void StripToWindow(benchmark::State& state)
+{
+    Scene scene;
+    const double memcpyNs = MemcpyNanoseconds(640, 30);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        BitBlt(scene.paint, 10, 10, 640, 30, scene.compose, 0, 0, SRCCOPY);
+    Report(state, memcpyNs, std::chrono::steady_clock::now() - start);
+}
+BENCHMARK(StripToWindow);
+
+void SliceCopy(benchmark::State& state)
+{
+    Scene scene;
+    const double memcpyNs = MemcpyNanoseconds(20, 30);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        BitBlt(scene.compose, 620, 0, 20, 30, scene.glyphs, 34, 0, SRCCOPY);
+    Report(state, memcpyNs, std::chrono::steady_clock::now() - start);
+}
+BENCHMARK(SliceCopy);
+
+// The whole routine as the key runs it, objects made and deleted each time.
+void TransparentGlyph(benchmark::State& state)
+{
+    Scene scene;
+    const COLORREF background = RGB(169, 180, 186);
+    const double memcpyNs = MemcpyNanoseconds(30, 30);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+    {
+        HDC item = scene.paint;
+        HDC glyph = CreateCompatibleDC(item), mask = CreateCompatibleDC(item),
+            work = CreateCompatibleDC(item);
+        HBITMAP maskBitmap = CreateBitmap(30, 30, 1, 1, nullptr);
+        HBITMAP workBitmap = CreateCompatibleBitmap(item, 30, 30);
+        HGDIOBJ oldGlyph = SelectObject(glyph, scene.strip);
+        HGDIOBJ oldMask = SelectObject(mask, maskBitmap);
+        HGDIOBJ oldWork = SelectObject(work, workBitmap);
+        BitBlt(work, 0, 0, 30, 30, item, 3, 3, SRCCOPY);
+        SetBkColor(glyph, background);
+        BitBlt(mask, 0, 0, 30, 30, glyph, 30, 0, SRCCOPY);
+        BitBlt(work, 0, 0, 30, 30, glyph, 30, 0, SRCINVERT);
+        BitBlt(work, 0, 0, 30, 30, mask, 0, 0, SRCAND);
+        BitBlt(work, 0, 0, 30, 30, glyph, 30, 0, SRCINVERT);
+        BitBlt(item, 3, 3, 30, 30, work, 0, 0, SRCCOPY);
+        SelectObject(glyph, oldGlyph);
+        SelectObject(mask, oldMask);
+        SelectObject(work, oldWork);
+        DeleteDC(glyph);
+        DeleteDC(mask);
+        DeleteDC(work);
+        DeleteObject(maskBitmap);
+        DeleteObject(workBitmap);
+    }
+    Report(state, memcpyNs, std::chrono::steady_clock::now() - start);
+}
+BENCHMARK(TransparentGlyph);
+
+} // namespace
