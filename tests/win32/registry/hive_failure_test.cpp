@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -93,6 +94,12 @@ protected:
         m_user = ordinary_user();
         if (!m_user)
             GTEST_SKIP() << "running as root with no unprivileged user to become";
+        give_to(m_hive.folder().string(), *m_user);
+        const std::string folder = m_hive.folder().string();
+        const auto reach = run_in_child(
+            [&] { return std::vector<LSTATUS>{::access(folder.c_str(), W_OK | X_OK)}; }, m_user);
+        if (reach != std::vector<LSTATUS>{0})
+            GTEST_SKIP() << "the unprivileged user cannot reach " << folder;
     }
 
     // Sets the modes, hands everything to the user and runs the calls as that user.
