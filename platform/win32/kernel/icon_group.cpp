@@ -2,6 +2,8 @@
 
 #include "byte_cursor.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace orva::win32
@@ -15,7 +17,11 @@ constexpr std::size_t kEntrySize = 14;
 int entry_bits(const IconGroupEntry& entry)
 {
     if (entry.bitCount != 0)
-        return entry.bitCount * (entry.planes != 0 ? entry.planes : 1);
+    {
+        // Planes times bits per plane; nonsense values must not overflow.
+        const std::int64_t bits = std::int64_t{entry.bitCount} * std::max<WORD>(entry.planes, 1);
+        return static_cast<int>(std::min<std::int64_t>(bits, 0xFFFF));
+    }
     int bits = 0; // older groups give only a colour count
     for (int colors = entry.colorCount; colors > 1; colors >>= 1)
         ++bits;

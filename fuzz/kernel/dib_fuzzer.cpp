@@ -1,0 +1,40 @@
+// The DIB and icon-image readers on arbitrary bytes: what they accept can be
+// read pixel by pixel (corners and a diagonal) without leaving the input.
+#include "kernel/dib.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+void touch(const orva::win32::Dib& dib)
+{
+    if (dib.bits.size() != dib.stride * static_cast<std::size_t>(dib.height))
+        std::abort();
+    const LONG steps = std::min<LONG>(64, std::max(dib.width, dib.height));
+    for (LONG i = 0; i < steps; ++i)
+    {
+        const LONG x = static_cast<LONG>(static_cast<std::int64_t>(dib.width - 1) * i /
+                                         std::max<LONG>(1, steps - 1));
+        const LONG y = static_cast<LONG>(static_cast<std::int64_t>(dib.height - 1) * i /
+                                         std::max<LONG>(1, steps - 1));
+        (void)dib.color_at(x, y);
+        (void)dib.color_at(dib.width - 1 - x, y);
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::span<const BYTE> bytes(data, size);
+    if (const auto dib = orva::win32::parse_dib(bytes))
+        touch(*dib);
+    if (const auto icon = orva::win32::parse_icon_image(bytes))
+    {
+        touch(icon->color);
+        (void)icon->mask_at(icon->color.width - 1, 0);
+        (void)icon->mask_at(0, icon->color.height - 1);
+    }
+    return 0;
+}

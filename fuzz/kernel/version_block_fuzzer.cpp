@@ -1,0 +1,14 @@
+// The version-block reader on arbitrary bytes, and the lookups on what it accepts.
+#include "kernel/version_block.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto info = orva::win32::parse_version_block(std::span<const BYTE>(data, size));
+    if (!info)
+        return 0;
+    (void)info->string(u"040904b0", u"FileVersion");
+    (void)info->translations();
+    return 0;
+}
