@@ -195,4 +195,14 @@ TEST(StringLoading, TheModuleNeedsAStringTable)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
 }
 
+TEST(ResourceLookup, AnExecutableWithoutEmbeddedResourcesHasNone)
+{
+    // This test program links no resources, so its main module has none.
+    SetLastError(0);
+    EXPECT_EQ(FindResource(nullptr, MAKEINTRESOURCE(1), RT_VERSION), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_DATA_NOT_FOUND));
+    char buffer[8];
+    EXPECT_EQ(LoadString(GetModuleHandle(nullptr), 101, buffer, sizeof buffer), 0);
+}
+
 } // namespace
