@@ -42,20 +42,17 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
     // A name without an extension means ".dll"; a trailing point means none.
     std::string wanted = lpModuleName;
     const auto slash = wanted.find_last_of("\\/");
-    const std::string_view base = slash == std::string::npos
-                                      ? std::string_view(wanted)
-                                      : std::string_view(wanted).substr(slash + 1);
-    std::string name(base);
-    if (name.find('.') == std::string::npos)
-        name += ".dll";
-    else if (name.back() == '.')
-        name.pop_back();
+    const auto base = slash == std::string::npos ? 0 : slash + 1;
+    if (wanted.find('.', base) == std::string::npos)
+        wanted += ".dll";
+    else if (wanted.back() == '.')
+        wanted.pop_back();
 
+    // With a folder the whole path must match, otherwise the file name.
     const std::string path = executable_path();
-    const std::string file = std::filesystem::path(path).filename().string();
-    const bool byPath = slash != std::string::npos;
-    const std::string wantedFull = byPath ? wanted.substr(0, slash + 1) + name : name;
-    if (!file.empty() && same_ascii_nocase(byPath ? path : file, wantedFull))
+    const std::string candidate =
+        slash == std::string::npos ? std::filesystem::path(path).filename().string() : path;
+    if (!candidate.empty() && same_ascii_nocase(candidate, wanted))
         return orva::win32::main_module();
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
