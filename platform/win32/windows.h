@@ -9,3 +9,4 @@
 #include "gdi/wingdi.h"
 #include "gdi/winuser_draw.h"
 #include "registry/winreg.h"
+#include "user/winuser.h"

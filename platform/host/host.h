@@ -1,0 +1,124 @@
+// The whole contract between the window system and a screen: top-level
+// surfaces, input events, the screen's size, the time and waiting for input.
+// A host (headless/, sdl/) implements it; platform/win32/user is its only
+// caller. No Windows or SDL types appear here.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace orva::host
+{
+
+struct Point
+{
+    int x = 0;
+    int y = 0;
+};
+
+struct Size
+{
+    int width = 0;
+    int height = 0;
+};
+
+// Pixels, right and bottom exclusive.
+struct Rect
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// A top-level window's pixels as the window system holds them: 0x00RRGGBB,
+// rows top to bottom, `width` pixels a row.
+struct PixelView
+{
+    int width = 0;
+    int height = 0;
+    std::span<const std::uint32_t> pixels;
+};
+
+using SurfaceId = std::uint32_t;
+inline constexpr SurfaceId kNoSurface = 0;
+inline constexpr std::uint32_t kWaitForever = 0xFFFFFFFFu;
+
+enum class MouseButton : std::uint8_t
+{
+    Left,
+    Right,
+    Middle,
+};
+
+enum class EventKind : std::uint8_t
+{
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    MouseWheel,
+    KeyDown,
+    KeyUp,
+    Text,     // characters typed, for hosts that report them apart from keys
+    Close,    // the user asked to close `surface` (window manager's close)
+    FocusIn,  // `surface` became the host's focused window
+    FocusOut, // the host's focus left `surface`
+    Minimize, // the user minimized `surface` from outside (taskbar)
+    Restore,  // ... or restored it
+};
+
+struct Event
+{
+    EventKind kind = EventKind::MouseMove;
+    std::uint32_t time = 0;         // the host's milliseconds when it happened
+    SurfaceId surface = kNoSurface; // Close, FocusIn/Out, Minimize, Restore
+    Point position;                 // mouse events: screen pixels
+    MouseButton button = MouseButton::Left;
+    int wheelDelta = 0;           // multiples of 120, positive away from the user
+    std::uint16_t virtualKey = 0; // key events: a Windows virtual-key code
+    std::uint16_t scanCode = 0;   // key events: the PC/AT set 1 scan code, 0 if unknown
+    bool extendedKey = false;
+    char text[8] = {}; // Text: UTF-8, NUL terminated
+};
+
+// A host. Every call comes from the window system's thread. Calls naming a
+// surface the host does not know are ignored.
+class Host
+{
+public:
+    virtual ~Host() = default;
+
+    virtual Size ScreenSize() const = 0;
+    // Milliseconds since some fixed moment; wraps like GetTickCount.
+    virtual std::uint32_t Milliseconds() const = 0;
+
+    // A surface starts hidden, at `screenRect`, filled with black.
+    virtual SurfaceId CreateSurface(const Rect& screenRect) = 0;
+    virtual void DestroySurface(SurfaceId surface) = 0;
+    // Moves and sizes; pixels come with the next Present.
+    virtual void MoveSurface(SurfaceId surface, const Rect& screenRect) = 0;
+    virtual void ShowSurface(SurfaceId surface, bool shown) = 0;
+    virtual void MinimizeSurface(SurfaceId surface, bool minimized) = 0;
+    // The stacking of all surfaces, bottom first.
+    virtual void StackSurfaces(std::span<const SurfaceId> bottomToTop) = 0;
+    virtual void SetSurfaceTitle(SurfaceId surface, std::string_view title) = 0;
+    // The small icon a host may show for the surface (taskbar, title bar).
+    virtual void SetSurfaceIcon(SurfaceId surface, const PixelView& icon) = 0;
+    // The pixels inside `changed` (surface coordinates) are new; the rest of
+    // `pixels` is as last presented.
+    virtual void Present(SurfaceId surface, const PixelView& pixels,
+                         std::span<const Rect> changed) = 0;
+
+    // The next input event, waiting up to `timeoutMs` (0 polls, kWaitForever
+    // waits for good). Nothing when the time ran out.
+    virtual std::optional<Event> WaitEvent(std::uint32_t timeoutMs) = 0;
+};
+
+// The host the window system talks to. One is active at a time; null brings
+// back the built-in one without a screen (1024 x 768, real clock, no input).
+void SetActiveHost(Host* host);
+Host& ActiveHost();
+
+} // namespace orva::host

@@ -1,0 +1,271 @@
+// Focus, activation and capture: SetFocus, SetActiveWindow, EnableWindow,
+// SetCapture and the messages each sends, in the documented order.
+#include "focus.h"
+
+#include "input_router.h"
+#include "painting.h"
+
+#include "../kernel/winbase.h"
+#include "../winerror.h"
+
+namespace orva::user
+{
+namespace
+{
+
+HWND g_focus = nullptr;
+HWND g_active = nullptr;
+HWND g_capture = nullptr;
+bool g_appActive = false;
+
+void SendActivateApp(BOOL active)
+{
+    for (HWND top : std::vector<HWND>(TopLevelWindows()))
+        if (LookUpWindow(top) != nullptr)
+            SendMessageA(top, WM_ACTIVATEAPP, static_cast<WPARAM>(active), 0);
+}
+
+bool CanActivate(const Window& w)
+{
+    return (w.style & WS_CHILD) == 0 && (w.style & WS_DISABLED) == 0 && !w.destroying;
+}
+
+// Changes the focus without activating anything.
+HWND MoveFocus(HWND to)
+{
+    const HWND old = g_focus;
+    if (old == to)
+        return old;
+    g_focus = to;
+    if (old != nullptr && LookUpWindow(old) != nullptr)
+        SendMessageA(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
+    // WM_KILLFOCUS may have moved the focus elsewhere or destroyed `to`.
+    if (to != nullptr && g_focus == to && LookUpWindow(to) != nullptr)
+        SendMessageA(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    return old;
+}
+
+} // namespace
+
+HWND FocusWindow()
+{
+    return g_focus;
+}
+
+HWND ActiveWindow()
+{
+    return g_active;
+}
+
+HWND CaptureWindow()
+{
+    return g_capture;
+}
+
+void Activate(HWND top, int cause)
+{
+    if (top == g_active)
+        return;
+    const HWND old = g_active;
+    if (top != nullptr)
+    {
+        Window* w = LookUpWindow(top);
+        if (w == nullptr)
+            return;
+        // The window comes to the top of the z-order as it is activated.
+        if (TopLevelWindows().empty() || TopLevelWindows().front() != top)
+            SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    g_active = top;
+    if (Window* o = LookUpWindow(old))
+    {
+        const BOOL minimized = (o->style & WS_MINIMIZE) != 0;
+        SendMessageA(old, WM_NCACTIVATE, FALSE, 0);
+        SendMessageA(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, minimized),
+                     reinterpret_cast<LPARAM>(top));
+    }
+    if (g_active != top)
+        return; // the old window's handlers activated something else
+    if (top == nullptr || !g_appActive)
+    {
+        g_appActive = top != nullptr;
+        SendActivateApp(g_appActive ? TRUE : FALSE);
+    }
+    if (Window* n = LookUpWindow(top))
+    {
+        const BOOL minimized = (n->style & WS_MINIMIZE) != 0;
+        SendMessageA(top, WM_NCACTIVATE, TRUE, 0);
+        SendMessageA(top, WM_ACTIVATE, MAKEWPARAM(cause, minimized), reinterpret_cast<LPARAM>(old));
+    }
+    // Focus never stays in a window that is no longer active.
+    if (Window* f = LookUpWindow(g_focus))
+    {
+        Window& focusTop = TopLevelOf(*f);
+        if (focusTop.handle != g_active)
+            MoveFocus(nullptr);
+    }
+}
+
+void ActivateOtherThan(HWND leaving)
+{
+    if (g_active != leaving)
+        return;
+    Window* w = LookUpWindow(leaving);
+    HWND next = nullptr;
+    // The owner first, then the next top-level window down the z-order.
+    if (w != nullptr)
+        if (Window* owner = LookUpWindow(w->owner);
+            owner != nullptr && CanActivate(*owner) && IsShowing(*owner))
+            next = owner->handle;
+    if (next == nullptr)
+        for (HWND top : TopLevelWindows())
+        {
+            Window* t = LookUpWindow(top);
+            if (top != leaving && t != nullptr && CanActivate(*t) && IsShowing(*t))
+            {
+                next = top;
+                break;
+            }
+        }
+    Activate(next, WA_ACTIVE);
+}
+
+void ReleaseFocusAndCapture(Window& w)
+{
+    const HWND handle = w.handle;
+    if (Window* c = LookUpWindow(g_capture); c != nullptr && (c == &w || IsDescendant(w, *c)))
+        ReleaseCapture();
+    Window* self = LookUpWindow(handle);
+    if (self == nullptr)
+        return;
+    if (Window* f = LookUpWindow(g_focus); f != nullptr && (f == self || IsDescendant(*self, *f)))
+    {
+        // A child's focus goes back to its parent, as long as that can have it.
+        Window* parent = LookUpWindow(self->parent);
+        MoveFocus(parent != nullptr && !parent->destroying ? parent->handle : nullptr);
+    }
+}
+
+} // namespace orva::user
+
+using namespace orva::user;
+
+HWND WINAPI GetFocus()
+{
+    return g_focus;
+}
+
+HWND WINAPI SetFocus(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return MoveFocus(nullptr);
+    Window* w = CheckedWindow(hWnd);
+    if (w == nullptr)
+        return nullptr;
+    Window& top = TopLevelOf(*w);
+    if ((top.style & WS_MINIMIZE) != 0 && &top != w)
+        return nullptr;
+    if (top.handle != g_active)
+    {
+        Activate(top.handle, WA_ACTIVE);
+        if (LookUpWindow(hWnd) == nullptr)
+            return nullptr;
+    }
+    return MoveFocus(hWnd);
+}
+
+HWND WINAPI GetActiveWindow()
+{
+    return g_active;
+}
+
+HWND WINAPI SetActiveWindow(HWND hWnd)
+{
+    if (hWnd == nullptr)
+    {
+        const HWND old = g_active;
+        Activate(nullptr, WA_INACTIVE);
+        return old;
+    }
+    Window* w = CheckedWindow(hWnd);
+    if (w == nullptr)
+        return nullptr;
+    Window& top = TopLevelOf(*w);
+    if (!CanActivate(top))
+        return nullptr;
+    const HWND old = g_active;
+    Activate(top.handle, WA_ACTIVE);
+    return old;
+}
+
+BOOL WINAPI SetForegroundWindow(HWND hWnd)
+{
+    return SetActiveWindow(hWnd) != nullptr || GetActiveWindow() == GetAncestor(hWnd, GA_ROOT);
+}
+
+HWND WINAPI GetForegroundWindow()
+{
+    return g_active;
+}
+
+BOOL WINAPI IsWindowEnabled(HWND hWnd)
+{
+    Window* w = CheckedWindow(hWnd);
+    return w != nullptr && (w->style & WS_DISABLED) == 0;
+}
+
+BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
+{
+    Window* w = CheckedWindow(hWnd);
+    if (w == nullptr)
+        return FALSE;
+    const BOOL wasDisabled = (w->style & WS_DISABLED) != 0;
+    if ((bEnable != FALSE) == (wasDisabled == FALSE))
+        return wasDisabled;
+    if (bEnable == FALSE)
+    {
+        SendMessageA(hWnd, WM_CANCELMODE, 0, 0);
+        w = LookUpWindow(hWnd);
+        if (w == nullptr)
+            return wasDisabled;
+        w->style |= WS_DISABLED;
+        // A disabled window cannot keep the focus.
+        if (Window* f = LookUpWindow(g_focus); f != nullptr && (f == w || IsDescendant(*w, *f)))
+            MoveFocus(nullptr);
+        if (LookUpWindow(hWnd) != nullptr)
+            SendMessageA(hWnd, WM_ENABLE, FALSE, 0);
+    }
+    else
+    {
+        w->style &= ~static_cast<DWORD>(WS_DISABLED);
+        SendMessageA(hWnd, WM_ENABLE, TRUE, 0);
+    }
+    return wasDisabled;
+}
+
+HWND WINAPI GetCapture()
+{
+    return g_capture;
+}
+
+HWND WINAPI SetCapture(HWND hWnd)
+{
+    const HWND old = g_capture;
+    if (hWnd != nullptr && CheckedWindow(hWnd) == nullptr)
+        return nullptr;
+    if (old == hWnd)
+        return old;
+    g_capture = hWnd;
+    if (old != nullptr && LookUpWindow(old) != nullptr)
+        SendMessageA(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
+    return old;
+}
+
+BOOL WINAPI ReleaseCapture()
+{
+    const HWND old = g_capture;
+    g_capture = nullptr;
+    if (old != nullptr && LookUpWindow(old) != nullptr)
+        SendMessageA(old, WM_CAPTURECHANGED, 0, 0);
+    return TRUE;
+}

@@ -1,0 +1,592 @@
+// Update regions, the order windows paint in, BeginPaint/EndPaint, the
+// invalidation calls and RedrawWindow, and the DCs windows draw through.
+#include "painting.h"
+
+#include "surfaces.h"
+#include "window_system.h"
+
+#include "gdi/window_surface.h"
+
+#include "../kernel/winbase.h"
+#include "../winerror.h"
+
+#include <algorithm>
+
+namespace orva::user
+{
+namespace
+{
+
+struct WindowDC
+{
+    HDC hdc = nullptr;
+    HWND hwnd = nullptr;
+    HWND top = nullptr;
+    bool paint = false;
+    std::vector<RECT> area;      // surface pixels it may touch
+    HBITMAP ownBitmap = nullptr; // a screen DC's stand-in surface, deleted with it
+};
+
+std::vector<WindowDC>& WindowDCs()
+{
+    static std::vector<WindowDC> list;
+    return list;
+}
+
+RECT ClientInSurface(const Window& w)
+{
+    const POINT o = WindowOriginInSurface(w);
+    const int dx = w.client.left - w.window.left;
+    const int dy = w.client.top - w.window.top;
+    return {o.x + dx, o.y + dy, o.x + dx + std::max(0, Width(w.client)),
+            o.y + dy + std::max(0, Height(w.client))};
+}
+
+RECT WindowInSurface(const Window& w)
+{
+    const POINT o = WindowOriginInSurface(w);
+    return {o.x, o.y, o.x + Width(w.window), o.y + Height(w.window)};
+}
+
+bool IncludesChildren(const Window& w, ChildRule rule)
+{
+    return rule == ChildRule::All ||
+           (rule == ChildRule::Default && (w.style & WS_CLIPCHILDREN) == 0);
+}
+
+ChildRule RuleForChildren(ChildRule rule)
+{
+    return rule == ChildRule::All ? ChildRule::All : ChildRule::Default;
+}
+
+bool NeedsPaint(const Window& w)
+{
+    return !w.update.Empty() || w.internalPaint;
+}
+
+// Depth first, parents before children, children bottom of the z-order first
+// so that the topmost of overlapping siblings paints last. Stops at the first
+// WM_NCPAINT it sends, since the handler may change the tree.
+HWND Search(Window& w, HWND filter, bool& sent)
+{
+    if ((w.style & WS_VISIBLE) == 0)
+        return nullptr;
+    if (w.frameNeeded && !NeedsPaint(w))
+    {
+        PaintFrameIfNeeded(w.handle);
+        sent = true;
+        return nullptr;
+    }
+    if (NeedsPaint(w) && (filter == nullptr || filter == w.handle))
+        return w.handle;
+    for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
+        if (Window* c = LookUpWindow(*it))
+        {
+            HWND found = Search(*c, filter, sent);
+            if (found != nullptr || sent)
+                return found;
+        }
+    return nullptr;
+}
+
+void EraseNow(Window& w)
+{
+    if (!w.eraseNeeded || w.update.Empty())
+        return;
+    w.eraseNeeded = false;
+    const HWND hwnd = w.handle;
+    const RectRegion region = w.update;
+    HDC hdc = MakeWindowDC(w, ClipOptions{}, &region);
+    if (hdc == nullptr)
+        return;
+    SendMessageA(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
+    ReleaseWindowDC(hdc);
+}
+
+void PaintTree(HWND hwnd, bool eraseOnly, ChildRule rule)
+{
+    PaintFrameIfNeeded(hwnd);
+    Window* w = LookUpWindow(hwnd);
+    if (w == nullptr || !IsShowing(*w))
+        return;
+    if (eraseOnly)
+        EraseNow(*w);
+    else if (NeedsPaint(*w))
+        SendMessageA(hwnd, WM_PAINT, 0, 0);
+    w = LookUpWindow(hwnd);
+    if (w == nullptr || !IncludesChildren(*w, rule))
+        return;
+    const std::vector<HWND> children = w->children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        PaintTree(*it, eraseOnly, RuleForChildren(rule));
+}
+
+WindowDC* RecordOf(HDC hdc)
+{
+    auto& list = WindowDCs();
+    auto it =
+        std::find_if(list.begin(), list.end(), [hdc](const WindowDC& d) { return d.hdc == hdc; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+void MarkArea(const WindowDC& d)
+{
+    if (Window* top = LookUpWindow(d.top))
+        for (const RECT& r : d.area)
+            MarkChanged(*top, r);
+}
+
+} // namespace
+
+void InvalidateClient(Window& w, const RECT* rect, bool erase, ChildRule rule)
+{
+    if (!IsShowing(w))
+        return;
+    RECT area{0, 0, std::max(0, Width(w.client)), std::max(0, Height(w.client))};
+    if (rect != nullptr)
+        area = IntersectRects(*rect, area);
+    if (IsEmptyRect(area))
+        return;
+    w.update.Add(area);
+    if (erase)
+        w.eraseNeeded = true;
+    if (!IncludesChildren(w, rule))
+        return;
+    for (HWND child : w.children)
+    {
+        Window* c = LookUpWindow(child);
+        if (c == nullptr || (c->style & WS_VISIBLE) == 0)
+            continue;
+        const RECT overlap = IntersectRects(area, c->window);
+        if (IsEmptyRect(overlap))
+            continue;
+        const RECT inClient = OffsetRectBy(overlap, -c->client.left, -c->client.top);
+        InvalidateClient(*c, &inClient, erase, RuleForChildren(rule));
+        // Part of the area lies over the child's frame: that needs painting too.
+        const RECT inside = IntersectRects(overlap, c->client);
+        if (!EqualRect(&inside, &overlap))
+            c->frameNeeded = true;
+    }
+}
+
+void ValidateClient(Window& w, const RECT* rect, ChildRule rule)
+{
+    if (rect == nullptr)
+        w.update.Clear();
+    else
+        w.update.Subtract(*rect);
+    if (w.update.Empty())
+        w.eraseNeeded = false;
+    if (!IncludesChildren(w, rule))
+        return;
+    for (HWND child : w.children)
+    {
+        Window* c = LookUpWindow(child);
+        if (c == nullptr)
+            continue;
+        if (rect == nullptr)
+            ValidateClient(*c, nullptr, RuleForChildren(rule));
+        else
+        {
+            const RECT inClient = OffsetRectBy(*rect, -c->client.left, -c->client.top);
+            ValidateClient(*c, &inClient, RuleForChildren(rule));
+        }
+    }
+}
+
+void InvalidateEverything(Window& w)
+{
+    if (!IsShowing(w))
+        return;
+    w.frameNeeded = true;
+    InvalidateClient(w, nullptr, true, ChildRule::None);
+    for (HWND child : w.children)
+        if (Window* c = LookUpWindow(child); c != nullptr && (c->style & WS_VISIBLE) != 0)
+            InvalidateEverything(*c);
+}
+
+void InvalidateUncovered(Window& w, const RECT& oldWindowRect)
+{
+    if (Window* parent = LookUpWindow(w.parent))
+    {
+        const RECT inClient =
+            OffsetRectBy(oldWindowRect, -parent->client.left, -parent->client.top);
+        InvalidateClient(*parent, &inClient, true, ChildRule::Default);
+    }
+}
+
+HWND NextWindowToPaint(HWND filter)
+{
+    for (;;)
+    {
+        bool sent = false;
+        HWND found = nullptr;
+        for (HWND top : std::vector<HWND>(TopLevelWindows()))
+        {
+            Window* t = LookUpWindow(top);
+            if (t == nullptr || !IsShowing(*t))
+                continue;
+            found = Search(*t, filter, sent);
+            if (found != nullptr || sent)
+                break;
+        }
+        if (!sent)
+            return found;
+    }
+}
+
+void PaintNow(HWND hwnd, bool eraseOnly, bool children)
+{
+    PaintTree(hwnd, eraseOnly, children ? ChildRule::Default : ChildRule::None);
+}
+
+void PaintFrameIfNeeded(HWND hwnd)
+{
+    Window* w = LookUpWindow(hwnd);
+    if (w == nullptr || !w->frameNeeded)
+        return;
+    w->frameNeeded = false;
+    if (IsShowing(*w))
+        SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+}
+
+RectRegion VisibleRegion(const Window& w, const ClipOptions& options)
+{
+    if (!IsShowing(w))
+        return {};
+    RectRegion region(options.wholeWindow ? WindowInSurface(w) : ClientInSurface(w));
+    for (Window* a = LookUpWindow(w.parent); a != nullptr; a = LookUpWindow(a->parent))
+        region.Intersect(ClientInSurface(*a));
+    // Siblings above a window that clips them (or above an ancestor that
+    // does) are cut out; so are the children of a window with WS_CLIPCHILDREN.
+    for (const Window* x = &w; x != nullptr;)
+    {
+        Window* parent = LookUpWindow(x->parent);
+        if (parent == nullptr)
+            break;
+        if ((x->style & WS_CLIPSIBLINGS) != 0 || (x == &w && options.clipSiblings))
+            for (HWND s : parent->children)
+            {
+                if (s == x->handle)
+                    break;
+                if (Window* sib = LookUpWindow(s); sib != nullptr && (sib->style & WS_VISIBLE) != 0)
+                    region.Subtract(WindowInSurface(*sib));
+            }
+        x = parent;
+    }
+    if (options.clipChildren || (w.style & WS_CLIPCHILDREN) != 0)
+        for (HWND child : w.children)
+            if (Window* c = LookUpWindow(child); c != nullptr && (c->style & WS_VISIBLE) != 0)
+                region.Subtract(WindowInSurface(*c));
+    return region;
+}
+
+HDC MakeWindowDC(Window& w, const ClipOptions& options, const RectRegion* limit)
+{
+    Window& top = TopLevelOf(w);
+    if (top.surface == nullptr)
+    {
+        SetLastError(ERROR_DC_NOT_FOUND);
+        return nullptr;
+    }
+    RectRegion visible = VisibleRegion(w, options);
+    const RECT clientBox = ClientInSurface(w);
+    if (limit != nullptr)
+    {
+        RectRegion inSurface = *limit;
+        inSurface.Offset(clientBox.left, clientBox.top);
+        visible.Intersect(inSurface);
+    }
+    std::vector<RECT> clip(visible.Rects().begin(), visible.Rects().end());
+    const std::vector<RECT> area = clip;
+    if (clip.empty())
+        clip.push_back(RECT{0, 0, 0, 0}); // draws nowhere, unlike an empty list
+    POINT origin{clientBox.left, clientBox.top};
+    if (options.wholeWindow)
+        origin = WindowOriginInSurface(w);
+    HDC hdc = gdi::CreateSurfaceDC(top.surface, origin, clip);
+    if (hdc == nullptr)
+        return nullptr;
+    WindowDC record{hdc, w.handle, top.handle, false, area};
+    MarkArea(record);
+    WindowDCs().push_back(std::move(record));
+    return hdc;
+}
+
+bool ReleaseWindowDC(HDC hdc)
+{
+    auto& list = WindowDCs();
+    auto it =
+        std::find_if(list.begin(), list.end(), [hdc](const WindowDC& d) { return d.hdc == hdc; });
+    if (it == list.end())
+        return false;
+    MarkArea(*it);
+    DeleteDC(hdc);
+    list.erase(it);
+    return true;
+}
+
+void ReleaseDCsOf(HWND hwnd)
+{
+    auto& list = WindowDCs();
+    for (auto it = list.begin(); it != list.end();)
+        if (it->hwnd == hwnd)
+        {
+            DeleteDC(it->hdc);
+            it = list.erase(it);
+        }
+        else
+            ++it;
+}
+
+void InvalidateFrame(HWND hwnd)
+{
+    if (Window* w = LookUpWindow(hwnd))
+        w->frameNeeded = true;
+}
+
+} // namespace orva::user
+
+using namespace orva::user;
+
+namespace
+{
+
+// GetDC(NULL): the screen itself is the host's, so a DC on it draws nowhere;
+// it serves for device capabilities and compatible bitmaps.
+HDC ScreenDC()
+{
+    HBITMAP pixel = CreateBitmap(1, 1, 1, 32, nullptr);
+    const RECT nowhere{0, 0, 0, 0};
+    HDC hdc = orva::gdi::CreateSurfaceDC(pixel, {0, 0}, std::span<const RECT>(&nowhere, 1));
+    if (hdc == nullptr)
+    {
+        DeleteObject(pixel);
+        return nullptr;
+    }
+    WindowDCs().push_back(WindowDC{hdc, nullptr, nullptr, false, {}, pixel});
+    return hdc;
+}
+
+bool IsScreenDC(const WindowDC& d)
+{
+    return d.ownBitmap != nullptr;
+}
+
+} // namespace
+
+HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags)
+{
+    if (hWnd == nullptr || hWnd == DesktopHandle())
+        return ScreenDC();
+    Window* w = CheckedWindow(hWnd);
+    if (w == nullptr)
+        return nullptr;
+    if ((flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN)) != 0 && hrgnClip != nullptr &&
+        hrgnClip != reinterpret_cast<HRGN>(1))
+    {
+        SetLastError(ERROR_INVALID_HANDLE); // no region objects exist here
+        return nullptr;
+    }
+    ClipOptions options;
+    options.wholeWindow = (flags & DCX_WINDOW) != 0;
+    options.clipChildren = (flags & DCX_CLIPCHILDREN) != 0;
+    options.clipSiblings = (flags & DCX_CLIPSIBLINGS) != 0;
+    options.parentClip = (flags & DCX_PARENTCLIP) != 0;
+    if ((flags & (DCX_INTERSECTUPDATE | DCX_EXCLUDEUPDATE)) != 0)
+    {
+        RectRegion limit;
+        if ((flags & DCX_INTERSECTUPDATE) != 0)
+            limit = w->update;
+        else
+        {
+            limit.Add({0, 0, Width(w->client), Height(w->client)});
+            for (const RECT& r : w->update.Rects())
+                limit.Subtract(r);
+        }
+        if ((flags & DCX_VALIDATE) != 0 && (flags & DCX_INTERSECTUPDATE) != 0)
+            ValidateClient(*w, nullptr, ChildRule::None);
+        return MakeWindowDC(*w, options, &limit);
+    }
+    return MakeWindowDC(*w, options, nullptr);
+}
+
+HDC WINAPI GetDC(HWND hWnd)
+{
+    return GetDCEx(hWnd, nullptr, DCX_CACHE);
+}
+
+HDC WINAPI GetWindowDC(HWND hWnd)
+{
+    return GetDCEx(hWnd, nullptr, DCX_WINDOW | DCX_CACHE);
+}
+
+int WINAPI ReleaseDC(HWND, HDC hDC)
+{
+    auto& list = WindowDCs();
+    auto it =
+        std::find_if(list.begin(), list.end(), [hDC](const WindowDC& d) { return d.hdc == hDC; });
+    if (it == list.end())
+        return 0;
+    if (IsScreenDC(*it))
+    {
+        HBITMAP pixel = it->ownBitmap;
+        DeleteDC(hDC);
+        DeleteObject(pixel);
+        list.erase(it);
+        return 1;
+    }
+    return ReleaseWindowDC(hDC) ? 1 : 0;
+}
+
+HWND WINAPI WindowFromDC(HDC hDC)
+{
+    for (const WindowDC& d : WindowDCs())
+        if (d.hdc == hDC)
+            return IsScreenDC(d) ? DesktopHandle() : d.hwnd;
+    return nullptr;
+}
+
+HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
+{
+    Window* w = CheckedWindow(hWnd);
+    if (w == nullptr)
+        return nullptr;
+    if (lpPaint == nullptr)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    PaintFrameIfNeeded(hWnd);
+    w = LookUpWindow(hWnd);
+    if (w == nullptr)
+        return nullptr;
+    const RectRegion region = w->update;
+    const bool erase = w->eraseNeeded;
+    w->update.Clear();
+    w->eraseNeeded = false;
+    w->internalPaint = false;
+    HDC hdc = MakeWindowDC(*w, ClipOptions{}, &region);
+    if (hdc == nullptr)
+        return nullptr;
+    RecordOf(hdc)->paint = true;
+    *lpPaint = PAINTSTRUCT{};
+    lpPaint->hdc = hdc;
+    lpPaint->rcPaint = region.Bounds();
+    if (erase)
+        lpPaint->fErase = SendMessageA(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) == 0;
+    return hdc;
+}
+
+BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
+{
+    if (lpPaint == nullptr)
+        return TRUE;
+    if (WindowDC* d = RecordOf(lpPaint->hdc); d != nullptr && d->paint && d->hwnd == hWnd)
+        ReleaseWindowDC(lpPaint->hdc);
+    return TRUE;
+}
+
+BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
+{
+    if (hWnd == nullptr)
+    {
+        for (HWND top : TopLevelWindows())
+            if (Window* t = LookUpWindow(top))
+                InvalidateEverything(*t);
+        return TRUE;
+    }
+    Window* w = CheckedWindow(hWnd);
+    if (w == nullptr)
+        return FALSE;
+    InvalidateClient(*w, lpRect, bErase != FALSE, ChildRule::Default);
+    return TRUE;
+}
+
+BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase)
+{
+    if (hRgn != nullptr)
+    {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    return InvalidateRect(hWnd, nullptr, bErase);
+}
+
+BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
+{
+    if (hWnd == nullptr)
+    {
+        // As documented: a null window repaints everything at once.
+        for (HWND top : std::vector<HWND>(TopLevelWindows()))
+            RedrawWindow(top, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASENOW);
+        return TRUE;
+    }
+    Window* w = CheckedWindow(hWnd);
+    if (w == nullptr)
+        return FALSE;
+    ValidateClient(*w, lpRect, ChildRule::None);
+    return TRUE;
+}
+
+BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase)
+{
+    Window* w = CheckedWindow(hWnd);
+    if (w == nullptr)
+        return FALSE;
+    const BOOL any = w->update.Empty() ? FALSE : TRUE;
+    if (lpRect != nullptr)
+        *lpRect = w->update.Bounds();
+    if (any && bErase)
+        PaintTree(hWnd, true, ChildRule::None);
+    return any;
+}
+
+BOOL WINAPI UpdateWindow(HWND hWnd)
+{
+    if (CheckedWindow(hWnd) == nullptr)
+        return FALSE;
+    PaintTree(hWnd, false, ChildRule::None);
+    return TRUE;
+}
+
+BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags)
+{
+    if (hrgnUpdate != nullptr)
+    {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (hWnd == nullptr || hWnd == DesktopHandle())
+        return TRUE; // the desktop is the host's to paint
+    Window* w = CheckedWindow(hWnd);
+    if (w == nullptr)
+        return FALSE;
+    const ChildRule rule = (flags & RDW_ALLCHILDREN) != 0  ? ChildRule::All
+                           : (flags & RDW_NOCHILDREN) != 0 ? ChildRule::None
+                                                           : ChildRule::Default;
+    if ((flags & RDW_INVALIDATE) != 0)
+    {
+        InvalidateClient(*w, lprcUpdate, (flags & RDW_ERASE) != 0, rule);
+        if ((flags & RDW_FRAME) != 0 && IsShowing(*w))
+            w->frameNeeded = true;
+        if ((flags & RDW_INTERNALPAINT) != 0 && IsShowing(*w))
+            w->internalPaint = true;
+    }
+    if ((flags & RDW_VALIDATE) != 0)
+    {
+        ValidateClient(*w, lprcUpdate, rule);
+        if ((flags & RDW_NOFRAME) != 0)
+            w->frameNeeded = false;
+        if ((flags & RDW_NOINTERNALPAINT) != 0)
+            w->internalPaint = false;
+    }
+    if ((flags & RDW_NOERASE) != 0)
+        w->eraseNeeded = false;
+    if ((flags & RDW_UPDATENOW) != 0)
+        PaintTree(hWnd, false, rule);
+    else if ((flags & RDW_ERASENOW) != 0)
+        PaintTree(hWnd, true, rule);
+    return TRUE;
+}

@@ -1,0 +1,168 @@
+// Top-level surfaces: made with the window, resized with it, and presented
+// to the host in changed rectangles once the queue runs dry.
+#include "surfaces.h"
+
+#include "gdi/window_surface.h"
+
+#include <algorithm>
+
+namespace orva::user
+{
+namespace
+{
+
+// Surfaces that a live DC still held when their window resized or died;
+// deleted once the DC is gone.
+std::vector<HBITMAP>& Retired()
+{
+    static std::vector<HBITMAP> list;
+    return list;
+}
+
+void DeleteSurfaceBitmap(HBITMAP bitmap)
+{
+    if (bitmap != nullptr && DeleteObject(bitmap) == FALSE)
+        Retired().push_back(bitmap);
+}
+
+void RetryRetired()
+{
+    auto& list = Retired();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](HBITMAP b) {
+                                  return DeleteObject(b) != FALSE ||
+                                         !gdi::ReadBitmapPixels(b).has_value();
+                              }),
+               list.end());
+}
+
+host::Rect ScreenRectOf(const Window& top)
+{
+    return {top.window.left, top.window.top, top.window.right, top.window.bottom};
+}
+
+HBITMAP NewSurfaceBitmap(int width, int height)
+{
+    return CreateBitmap(std::max(1, width), std::max(1, height), 1, 32, nullptr);
+}
+
+void TellScreenSize()
+{
+    const host::Size s = host::ActiveHost().ScreenSize();
+    gdi::SetScreenSize(s.width, s.height);
+}
+
+} // namespace
+
+void CreateSurface(Window& top)
+{
+    TellScreenSize();
+    top.surface = NewSurfaceBitmap(Width(top.window), Height(top.window));
+    top.hostSurface = host::ActiveHost().CreateSurface(ScreenRectOf(top));
+    top.changed.Clear();
+    RestackSurfaces();
+}
+
+void DestroySurface(Window& top)
+{
+    if (top.hostSurface != host::kNoSurface)
+        host::ActiveHost().DestroySurface(top.hostSurface);
+    top.hostSurface = host::kNoSurface;
+    DeleteSurfaceBitmap(top.surface);
+    top.surface = nullptr;
+    RestackSurfaces();
+}
+
+void PlaceSurface(Window& top)
+{
+    if (top.surface == nullptr)
+        return;
+    const int width = std::max(1, Width(top.window));
+    const int height = std::max(1, Height(top.window));
+    const auto pixels = gdi::ReadBitmapPixels(top.surface);
+    if (pixels && (pixels->width != width || pixels->height != height))
+    {
+        HBITMAP next = NewSurfaceBitmap(width, height);
+        const auto fresh = gdi::ReadBitmapPixels(next);
+        if (next != nullptr && fresh)
+        {
+            // Keep what still fits; the window repaints the rest.
+            HDC from = CreateCompatibleDC(nullptr);
+            HDC to = CreateCompatibleDC(nullptr);
+            HGDIOBJ oldFrom = SelectObject(from, top.surface);
+            HGDIOBJ oldTo = SelectObject(to, next);
+            if (oldFrom != nullptr && oldTo != nullptr)
+                BitBlt(to, 0, 0, std::min(width, pixels->width), std::min(height, pixels->height),
+                       from, 0, 0, SRCCOPY);
+            SelectObject(from, oldFrom);
+            SelectObject(to, oldTo);
+            DeleteDC(from);
+            DeleteDC(to);
+            DeleteSurfaceBitmap(top.surface);
+            top.surface = next;
+            top.changed.Add({0, 0, width, height});
+        }
+    }
+    if (top.hostSurface != host::kNoSurface)
+        host::ActiveHost().MoveSurface(top.hostSurface, ScreenRectOf(top));
+}
+
+void ShowSurface(Window& top, bool shown)
+{
+    if (top.hostSurface == host::kNoSurface || top.surfaceShown == shown)
+        return;
+    top.surfaceShown = shown;
+    if (shown)
+        top.changed.Add({0, 0, Width(top.window), Height(top.window)});
+    host::ActiveHost().ShowSurface(top.hostSurface, shown);
+}
+
+void MinimizeSurface(Window& top, bool minimized)
+{
+    if (top.hostSurface != host::kNoSurface)
+        host::ActiveHost().MinimizeSurface(top.hostSurface, minimized);
+}
+
+void SetSurfaceTitle(Window& top)
+{
+    if (top.hostSurface != host::kNoSurface)
+        host::ActiveHost().SetSurfaceTitle(top.hostSurface, top.text);
+}
+
+void MarkChanged(Window& top, const RECT& surfaceRect)
+{
+    top.changed.Add(IntersectRects(surfaceRect, {0, 0, Width(top.window), Height(top.window)}));
+}
+
+void RestackSurfaces()
+{
+    std::vector<host::SurfaceId> order;
+    const auto& tops = TopLevelWindows();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (Window* w = LookUpWindow(*it); w != nullptr && w->hostSurface != host::kNoSurface)
+            order.push_back(w->hostSurface);
+    host::ActiveHost().StackSurfaces(order);
+}
+
+void PresentChanges()
+{
+    RetryRetired();
+    for (HWND handle : TopLevelWindows())
+    {
+        Window* top = LookUpWindow(handle);
+        if (top == nullptr || top->changed.Empty() || top->hostSurface == host::kNoSurface ||
+            !top->surfaceShown || (top->style & WS_MINIMIZE) != 0)
+            continue;
+        const auto pixels = gdi::ReadBitmapPixels(top->surface);
+        if (!pixels)
+            continue;
+        std::vector<host::Rect> rects;
+        for (const RECT& r : top->changed.Rects())
+            rects.push_back({r.left, r.top, r.right, r.bottom});
+        top->changed.Clear();
+        host::ActiveHost().Present(top->hostSurface,
+                                   {pixels->width, pixels->height, pixels->pixels}, rects);
+    }
+}
+
+} // namespace orva::user

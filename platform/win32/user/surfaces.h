@@ -1,0 +1,23 @@
+// Each top-level window's surface: the screen-depth bitmap that every DC of
+// the window and its children draws into, and its twin at the host. Changed
+// pixels are collected and handed to the host once per idle pass.
+#pragma once
+
+#include "window_table.h"
+
+namespace orva::user
+{
+
+void CreateSurface(Window& top);
+void DestroySurface(Window& top);
+// After the window rectangle changed: new size keeps the old pixels it can.
+void PlaceSurface(Window& top);
+void ShowSurface(Window& top, bool shown);
+void MinimizeSurface(Window& top, bool minimized);
+void SetSurfaceTitle(Window& top);
+void MarkChanged(Window& top, const RECT& surfaceRect);
+void RestackSurfaces();
+// Gives the host every changed rectangle of every showing top-level window.
+void PresentChanges();
+
+} // namespace orva::user

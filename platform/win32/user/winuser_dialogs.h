@@ -1,0 +1,3 @@
+// Dialogs and the standard controls (static, button): dialog styles, control
+// styles and messages, the dialog manager's calls. Included by winuser.h.
+#pragma once
