@@ -65,13 +65,14 @@ bool NeedsPaint(const Window& w)
 }
 
 // Depth first, parents before children, children bottom of the z-order first
-// so that the topmost of overlapping siblings paints last. Stops at the first
+// so that the topmost of overlapping siblings paints last. A frame is painted
+// before its window's WM_PAINT is handed out; the search stops at the first
 // WM_NCPAINT it sends, since the handler may change the tree.
 HWND Search(Window& w, HWND filter, bool& sent)
 {
     if ((w.style & WS_VISIBLE) == 0)
         return nullptr;
-    if (w.frameNeeded && !NeedsPaint(w))
+    if (w.frameNeeded)
     {
         PaintFrameIfNeeded(w.handle);
         sent = true;

@@ -29,7 +29,7 @@ void InvalidateEverything(Window& w);
 void InvalidateUncovered(Window& w, const RECT& oldWindowRect);
 
 // The next window WM_PAINT goes to (parents before children), or null.
-// Windows whose frame alone needs painting get WM_NCPAINT on the way.
+// Windows whose frame needs painting get WM_NCPAINT on the way.
 HWND NextWindowToPaint(HWND filter);
 // Sends the pending WM_NCPAINT, WM_ERASEBKGND and WM_PAINT at once.
 void PaintNow(HWND hwnd, bool eraseOnly, bool children);
