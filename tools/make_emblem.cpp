@@ -2,6 +2,7 @@
 // colours, stored as an 8-bit BMP with the colours in the order the keys list them.
 #include "bitmap_files.h"
 #include "text_art.h"
+#include "tool_files.h"
 
 #include <cstdio>
 #include <string>
@@ -56,24 +57,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_emblem emblem.txt emblem.bmp\n");
         return 2;
     }
-    std::string text;
+    const auto file = art::load_text_art(argv[1]);
+    if (!file)
+        return 1;
     std::string error;
-    if (!art::read_text_file(argv[1], text))
-    {
-        std::fprintf(stderr, "%s: cannot read\n", argv[1]);
-        return 1;
-    }
-    auto file = art::parse_text_art(text, error);
     art::IndexedImage emblem;
-    if (!file || !build(*file, emblem, error))
-    {
-        std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
-        return 1;
-    }
-    if (!art::write_binary_file(argv[2], art::encode_bmp8(emblem)))
-    {
-        std::fprintf(stderr, "%s: cannot write\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    if (!build(*file, emblem, error))
+        return art::report_failure(argv[1], error);
+    return art::save_file(argv[2], art::encode_bmp8(emblem)) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // 30 x 30, '.' the background and every other symbol ink of the colour its key names.
 #include "bitmap_files.h"
 #include "text_art.h"
+#include "tool_files.h"
 
 #include <cstdio>
 #include <string>
@@ -98,26 +99,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_glyph_strips glyphs.txt colour.bmp mono.bmp\n");
         return 2;
     }
-    std::string text;
-    std::string error;
-    if (!art::read_text_file(argv[1], text))
-    {
-        std::fprintf(stderr, "%s: cannot read\n", argv[1]);
+    const auto file = art::load_text_art(argv[1]);
+    if (!file)
         return 1;
-    }
-    auto file = art::parse_text_art(text, error);
+    std::string error;
     art::IndexedImage colour;
     art::IndexedImage mono;
-    if (!file || !build(*file, colour, mono, error))
-    {
-        std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
-        return 1;
-    }
-    if (!art::write_binary_file(argv[2], art::encode_bmp8(colour)) ||
-        !art::write_binary_file(argv[3], art::encode_bmp8(mono)))
-    {
-        std::fprintf(stderr, "cannot write the glyph strips\n");
-        return 1;
-    }
-    return 0;
+    if (!build(*file, colour, mono, error))
+        return art::report_failure(argv[1], error);
+    const bool saved = art::save_file(argv[2], art::encode_bmp8(colour)) &&
+                       art::save_file(argv[3], art::encode_bmp8(mono));
+    return saved ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // whose keys name colours of the standard 16-colour palette, or "transparent".
 #include "bitmap_files.h"
 #include "text_art.h"
+#include "tool_files.h"
 
 #include <array>
 #include <cstdio>
@@ -87,24 +88,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_icon icon.txt icon.ico\n");
         return 2;
     }
-    std::string text;
+    const auto file = art::load_text_art(argv[1]);
+    if (!file)
+        return 1;
     std::string error;
-    if (!art::read_text_file(argv[1], text))
-    {
-        std::fprintf(stderr, "%s: cannot read\n", argv[1]);
-        return 1;
-    }
-    auto file = art::parse_text_art(text, error);
     std::vector<art::IconImage> images;
-    if (!file || !build(*file, images, error))
-    {
-        std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
-        return 1;
-    }
-    if (!art::write_binary_file(argv[2], art::encode_ico4(images, kPalette)))
-    {
-        std::fprintf(stderr, "%s: cannot write\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    if (!build(*file, images, error))
+        return art::report_failure(argv[1], error);
+    return art::save_file(argv[2], art::encode_ico4(images, kPalette)) ? 0 : 1;
 }
