@@ -256,7 +256,7 @@ TEST_F(Painting, TheComposedScreenShowsWhatWasPaintedOverTheDesktop)
     RunUntilIdle();
     const auto shot = Screen();
     EXPECT_EQ(shot.at(299, 200), orva::host::HeadlessHost::kDesktopColor);
-    EXPECT_EQ(shot.at(300, 200), kFace);     // the one-pixel border
+    EXPECT_EQ(shot.at(300, 200), 0x000000u); // the one-pixel border, COLOR_WINDOWFRAME
     EXPECT_EQ(shot.at(301, 201), 0xFF0000u); // client (0, 0)
     EXPECT_EQ(shot.at(310, 210), 0xFF0000u);
     EXPECT_EQ(shot.at(311, 211), kWhite);

@@ -1,0 +1,93 @@
+// The caption buttons' own little loop: capture, pushed while over, the
+// command on a release over the button.
+#include "frame_actions.h"
+
+#include "frame_geometry.h"
+#include "frame_paint.h"
+#include "frame_state.h"
+#include "modal_pump.h"
+
+namespace orva::user
+{
+namespace
+{
+
+bool Enabled(const Window& w, int hit)
+{
+    const FrameLayout f = LayOutFrame(w);
+    switch (hit)
+    {
+    case HTCLOSE:
+        return f.closeEnabled;
+    case HTMAXBUTTON:
+        return f.maximizeEnabled;
+    case HTMINBUTTON:
+        return f.minimizeEnabled;
+    case HTHELP:
+        return !IsRectEmpty(&f.help);
+    default:
+        return false;
+    }
+}
+
+WPARAM CommandOf(const Window& w, int hit)
+{
+    switch (hit)
+    {
+    case HTCLOSE:
+        return SC_CLOSE;
+    case HTMAXBUTTON:
+        return (w.style & WS_MAXIMIZE) != 0 ? SC_RESTORE : SC_MAXIMIZE;
+    case HTMINBUTTON:
+        return (w.style & WS_MINIMIZE) != 0 ? SC_RESTORE : SC_MINIMIZE;
+    default:
+        return SC_CONTEXTHELP;
+    }
+}
+
+void ShowPressed(HWND hwnd, int hit)
+{
+    FrameState& state = FrameStateOf(hwnd);
+    if (state.pressed == hit)
+        return;
+    state.pressed = hit;
+    PaintCaption(hwnd);
+}
+
+} // namespace
+
+void TrackCaptionButton(HWND hwnd, int hit, POINT screen)
+{
+    Window* w = LookUpWindow(hwnd);
+    // Only a real press is tracked: a WM_NCLBUTTONDOWN sent without the
+    // button down would wait for a release that never comes.
+    if (w == nullptr || !Enabled(*w, hit) || GetKeyState(VK_LBUTTON) >= 0)
+        return;
+    const RECT button = ButtonOnScreen(*w, hit);
+    SetCapture(hwnd);
+    ShowPressed(hwnd, hit);
+    bool over = PtInRect(&button, screen) != FALSE;
+    bool released = false;
+    MSG m{};
+    while (!released && GetCapture() == hwnd && NextModalMessage(m))
+    {
+        if (m.message == WM_MOUSEMOVE || m.message == WM_LBUTTONUP)
+        {
+            over = PtInRect(&button, m.pt) != FALSE;
+            ShowPressed(hwnd, over ? hit : HTNOWHERE);
+            released = m.message == WM_LBUTTONUP;
+        }
+        else if (!IsMouseMessage(m.message) && !IsKeyMessage(m.message))
+            DispatchMessageA(&m);
+    }
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    if ((w = LookUpWindow(hwnd)) == nullptr)
+        return;
+    ShowPressed(hwnd, HTNOWHERE);
+    if (released && over)
+        SendMessageA(hwnd, WM_SYSCOMMAND, CommandOf(*w, hit),
+                     MAKELPARAM(static_cast<WORD>(m.pt.x), static_cast<WORD>(m.pt.y)));
+}
+
+} // namespace orva::user

@@ -1,0 +1,58 @@
+// Moving a window by its caption: the whole window follows the pointer (no
+// outline), with WM_ENTERSIZEMOVE, WM_MOVING for each step and
+// WM_EXITSIZEMOVE.
+#include "frame_actions.h"
+
+#include "modal_pump.h"
+#include "window_table.h"
+
+namespace orva::user
+{
+namespace
+{
+
+void MoveTo(HWND hwnd, RECT r)
+{
+    SendMessageA(hwnd, WM_MOVING, 0, reinterpret_cast<LPARAM>(&r));
+    SetWindowPos(hwnd, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
+void MoveByCaption(HWND hwnd, POINT screen)
+{
+    if (LookUpWindow(hwnd) == nullptr || GetKeyState(VK_LBUTTON) >= 0)
+        return;
+    RECT start;
+    GetWindowRect(hwnd, &start);
+    SendMessageA(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+    SetCapture(hwnd);
+    bool done = false;
+    MSG m{};
+    while (!done && GetCapture() == hwnd && LookUpWindow(hwnd) != nullptr && NextModalMessage(m))
+    {
+        if (m.message == WM_MOUSEMOVE || m.message == WM_LBUTTONUP)
+        {
+            RECT r = OffsetRectBy(start, m.pt.x - screen.x, m.pt.y - screen.y);
+            RECT now;
+            GetWindowRect(hwnd, &now);
+            if (r.left != now.left || r.top != now.top)
+                MoveTo(hwnd, r);
+            done = m.message == WM_LBUTTONUP;
+        }
+        else if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)
+        {
+            if (m.wParam == VK_ESCAPE)
+                MoveTo(hwnd, start);
+            done = m.wParam == VK_ESCAPE || m.wParam == VK_RETURN;
+        }
+        else if (!IsMouseMessage(m.message) && !IsKeyMessage(m.message))
+            DispatchMessageA(&m);
+    }
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    if (LookUpWindow(hwnd) != nullptr)
+        SendMessageA(hwnd, WM_EXITSIZEMOVE, 0, 0);
+}
+
+} // namespace orva::user

@@ -1,0 +1,204 @@
+// The classic non-client layout: a 3-D frame, an 18-pixel caption bar with a
+// line beneath it, the small icon at its left, and 16 x 14 buttons at its
+// right: close apart, minimize and maximize side by side. A window with only
+// one of the two boxes shows both, the other one disabled.
+#include "frame_geometry.h"
+
+#include "window_classes.h"
+#include "window_system.h"
+
+#include <algorithm>
+
+namespace orva::user
+{
+namespace
+{
+
+FrameKind KindOf(DWORD style, DWORD exStyle)
+{
+    if ((style & WS_THICKFRAME) != 0)
+        return FrameKind::Thick;
+    if ((style & WS_DLGFRAME) != 0 || (exStyle & WS_EX_DLGMODALFRAME) != 0)
+        return FrameKind::Dialog;
+    if ((style & WS_BORDER) != 0)
+        return FrameKind::Border;
+    return FrameKind::None;
+}
+
+int Thickness(FrameKind kind)
+{
+    switch (kind)
+    {
+    case FrameKind::Thick:
+        return GetSystemMetrics(SM_CXFRAME);
+    case FrameKind::Dialog:
+        return GetSystemMetrics(SM_CXDLGFRAME);
+    case FrameKind::Border:
+        return GetSystemMetrics(SM_CXBORDER);
+    default:
+        return 0;
+    }
+}
+
+bool Inside(const RECT& r, POINT p)
+{
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+RECT Button(int right, int top, int width, int height)
+{
+    return {right - width, top, right, top + height};
+}
+
+} // namespace
+
+bool FrameLayout::empty() const
+{
+    return EqualRect(&window, &client) != FALSE;
+}
+
+HICON CaptionIconOf(const Window& w)
+{
+    if (w.smallIcon != nullptr)
+        return w.smallIcon;
+    if (w.windowClass != nullptr && w.windowClass->smallIcon != nullptr)
+        return w.windowClass->smallIcon;
+    if (w.bigIcon != nullptr)
+        return w.bigIcon;
+    return w.windowClass != nullptr ? w.windowClass->icon : nullptr;
+}
+
+FrameLayout LayOutFrame(const Window& w)
+{
+    FrameLayout f;
+    f.window = {0, 0, Width(w.window), Height(w.window)};
+    const int dx = w.client.left - w.window.left;
+    const int dy = w.client.top - w.window.top;
+    f.client = {dx, dy, dx + std::max(0, Width(w.client)), dy + std::max(0, Height(w.client))};
+    f.kind = KindOf(w.style, w.exStyle);
+    f.frame = Thickness(f.kind);
+    if ((w.style & WS_CAPTION) != WS_CAPTION)
+        return f;
+
+    const bool tool = (w.exStyle & WS_EX_TOOLWINDOW) != 0;
+    f.captionBand = GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
+    const int width = f.window.right;
+    f.caption = {f.frame, f.frame, width - f.frame, f.frame + f.captionBand - 1};
+    if (IsRectEmpty(&f.caption))
+        f.caption = {};
+    const RECT& c = f.caption;
+    f.title = {c.left + 2, c.top, c.right - 2, c.bottom};
+    if ((w.style & WS_SYSMENU) == 0)
+        return f;
+
+    f.captionIcon = tool ? nullptr : CaptionIconOf(w);
+    if (f.captionIcon != nullptr)
+    {
+        const int side = f.captionBand - 1;
+        const int small = GetSystemMetrics(SM_CXSMICON);
+        f.sysMenu = {c.left, c.top, c.left + side, c.bottom};
+        const int inset = std::max(0, (side - small) / 2);
+        f.icon = {c.left + inset, c.top + inset, c.left + inset + small, c.top + inset + small};
+        f.title.left = f.sysMenu.right + 2;
+    }
+
+    const int bw = GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE) - 2;
+    const int bh = GetSystemMetrics(tool ? SM_CYSMSIZE : SM_CYSIZE) - 4;
+    const int top = c.top + 2;
+    int x = c.right - 2;
+    f.close = Button(x, top, bw, bh);
+    f.closeEnabled = w.windowClass == nullptr || (w.windowClass->style & CS_NOCLOSE) == 0;
+    x = f.close.left - 2;
+    if (!tool && (w.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0)
+    {
+        f.maximize = Button(x, top, bw, bh);
+        f.minimize = Button(f.maximize.left, top, bw, bh);
+        f.maximizeEnabled = (w.style & WS_MAXIMIZEBOX) != 0;
+        f.minimizeEnabled = (w.style & WS_MINIMIZEBOX) != 0;
+        x = f.minimize.left - 2;
+    }
+    else if (!tool && (w.exStyle & WS_EX_CONTEXTHELP) != 0)
+    {
+        f.help = Button(x, top, bw, bh);
+        x = f.help.left - 2;
+    }
+    f.title.right = std::max(f.title.left, x);
+    return f;
+}
+
+int FrameHitTest(const Window& w, POINT screen)
+{
+    const POINT origin = WindowOriginOnScreen(w);
+    const POINT p{screen.x - origin.x, screen.y - origin.y};
+    const FrameLayout f = LayOutFrame(w);
+    if (!Inside(f.window, p))
+        return HTNOWHERE;
+    if (Inside(f.client, p))
+        return HTCLIENT;
+    if (f.hasCaption())
+    {
+        const RECT band{f.caption.left, f.caption.top, f.caption.right,
+                        f.caption.top + f.captionBand};
+        if (Inside(band, p))
+        {
+            if (Inside(f.sysMenu, p))
+                return HTSYSMENU;
+            if (Inside(f.close, p))
+                return HTCLOSE;
+            if (Inside(f.maximize, p))
+                return HTMAXBUTTON;
+            if (Inside(f.minimize, p))
+                return HTMINBUTTON;
+            if (Inside(f.help, p))
+                return HTHELP;
+            return HTCAPTION;
+        }
+    }
+    const bool minimized = (w.style & WS_MINIMIZE) != 0;
+    if (minimized && (w.style & WS_CHILD) == 0)
+        return HTCAPTION;
+    if (f.kind == FrameKind::Thick && (w.style & WS_MAXIMIZE) == 0)
+    {
+        const int edge = f.frame;
+        const int corner = GetSystemMetrics(SM_CYCAPTION) + edge;
+        const bool left = p.x < edge, right = p.x >= f.window.right - edge;
+        const bool top = p.y < edge, bottom = p.y >= f.window.bottom - edge;
+        const bool nearLeft = p.x < corner, nearRight = p.x >= f.window.right - corner;
+        const bool nearTop = p.y < corner, nearBottom = p.y >= f.window.bottom - corner;
+        if (top)
+            return nearLeft ? HTTOPLEFT : nearRight ? HTTOPRIGHT : HTTOP;
+        if (bottom)
+            return nearLeft ? HTBOTTOMLEFT : nearRight ? HTBOTTOMRIGHT : HTBOTTOM;
+        if (left)
+            return nearTop ? HTTOPLEFT : nearBottom ? HTBOTTOMLEFT : HTLEFT;
+        if (right)
+            return nearTop ? HTTOPRIGHT : nearBottom ? HTBOTTOMRIGHT : HTRIGHT;
+    }
+    return HTBORDER;
+}
+
+RECT ToScreen(const Window& w, const RECT& windowRect)
+{
+    const POINT o = WindowOriginOnScreen(w);
+    return OffsetRectBy(windowRect, o.x, o.y);
+}
+
+RECT ButtonOnScreen(const Window& w, int hit)
+{
+    const FrameLayout f = LayOutFrame(w);
+    switch (hit)
+    {
+    case HTCLOSE:
+        return ToScreen(w, f.close);
+    case HTMAXBUTTON:
+        return ToScreen(w, f.maximize);
+    case HTMINBUTTON:
+        return ToScreen(w, f.minimize);
+    case HTHELP:
+        return ToScreen(w, f.help);
+    default:
+        return {};
+    }
+}
+
+} // namespace orva::user

@@ -1,0 +1,64 @@
+// Icons handed to the host, drawn over the button face into a small surface.
+// Hosts take plain pixels; the face colour stands in for transparency.
+#include "host_icon.h"
+
+#include "frame_geometry.h"
+#include "frame_state.h"
+#include "window_classes.h"
+
+#include "gdi/window_surface.h"
+
+#include <vector>
+
+namespace orva::user
+{
+
+void OfferIconToHost(HWND hwnd, HICON icon)
+{
+    Window* w = LookUpWindow(hwnd);
+    if (w == nullptr || w->hostSurface == host::kNoSurface)
+        return;
+    FrameState& state = FrameStateOf(hwnd);
+    if (state.hostIcon == icon)
+        return;
+    state.hostIcon = icon;
+    const int size = GetSystemMetrics(SM_CXSMICON);
+    std::vector<std::uint32_t> pixels;
+    if (icon != nullptr)
+    {
+        HBITMAP bitmap = CreateBitmap(size, size, 1, 32, nullptr);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        RECT all{0, 0, size, size};
+        FillRect(dc, &all, GetSysColorBrush(COLOR_3DFACE));
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        if (auto view = gdi::ReadBitmapPixels(bitmap))
+            pixels.assign(view->pixels.begin(), view->pixels.end());
+        DeleteObject(bitmap);
+    }
+    const int side = pixels.empty() ? 0 : size;
+    host::ActiveHost().SetSurfaceIcon(w->hostSurface, {side, side, pixels});
+}
+
+void PrepareIconicIcon(HWND hwnd)
+{
+    Window* w = LookUpWindow(hwnd);
+    if (w == nullptr || (w->style & WS_CHILD) != 0)
+        return;
+    HICON icon = CaptionIconOf(*w);
+    // The documented case for WM_QUERYDRAGICON: no icon defined for the class.
+    if (w->windowClass == nullptr || w->windowClass->icon == nullptr)
+    {
+        auto offered = reinterpret_cast<HICON>(SendMessageA(hwnd, WM_QUERYDRAGICON, 0, 0));
+        if (LookUpWindow(hwnd) == nullptr)
+            return;
+        FrameStateOf(hwnd).queriedIcon = offered;
+        if (icon == nullptr)
+            icon = offered;
+    }
+    OfferIconToHost(hwnd, icon);
+}
+
+} // namespace orva::user

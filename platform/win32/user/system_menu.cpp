@@ -1,0 +1,138 @@
+// GetSystemMenu and the standard window menu: Restore, Move, Size, Minimize,
+// Maximize, a separator and Close (the default item). A window that can
+// neither be sized, minimized nor maximized gets only Move and Close.
+#include "system_menu.h"
+
+#include "menu_table.h"
+#include "window_classes.h"
+#include "window_table.h"
+
+#include <map>
+
+namespace orva::user
+{
+namespace
+{
+
+std::map<HWND, HMENU>& SystemMenus()
+{
+    static std::map<HWND, HMENU> menus;
+    return menus;
+}
+
+// Windows that died without their WM_NCDESTROY reaching DefWindowProc.
+void DropStale()
+{
+    auto& menus = SystemMenus();
+    for (auto it = menus.begin(); it != menus.end();)
+        if (LookUpWindow(it->first) == nullptr)
+        {
+            DestroyMenuTree(it->second);
+            it = menus.erase(it);
+        }
+        else
+            ++it;
+}
+
+HMENU BuildStandardMenu(const Window& w)
+{
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr)
+        return nullptr;
+    if ((w.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME)) != 0)
+    {
+        AppendMenuA(menu, MF_STRING, SC_RESTORE, "&Restore");
+        AppendMenuA(menu, MF_STRING, SC_MOVE, "&Move");
+        AppendMenuA(menu, MF_STRING, SC_SIZE, "&Size");
+        AppendMenuA(menu, MF_STRING, SC_MINIMIZE, "Mi&nimize");
+        AppendMenuA(menu, MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+    }
+    else
+        AppendMenuA(menu, MF_STRING, SC_MOVE, "&Move");
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    SetMenuDefaultItem(menu, SC_CLOSE, FALSE);
+    if (Menu* m = LookUpMenu(menu))
+        m->systemOf = w.handle;
+    return menu;
+}
+
+void Enable(HMENU menu, UINT command, bool enabled)
+{
+    EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+HMENU ExistingMenu(HWND hwnd)
+{
+    auto& menus = SystemMenus();
+    auto it = menus.find(hwnd);
+    if (it == menus.end())
+        return nullptr;
+    if (LookUpMenu(it->second) == nullptr) // the program destroyed it
+    {
+        menus.erase(it);
+        return nullptr;
+    }
+    return it->second;
+}
+
+} // namespace
+
+HMENU SystemMenuOf(HWND hwnd)
+{
+    Window* w = LookUpWindow(hwnd);
+    if (w == nullptr || (w->style & WS_SYSMENU) == 0)
+        return nullptr;
+    if (HMENU existing = ExistingMenu(hwnd))
+        return existing;
+    DropStale();
+    HMENU menu = BuildStandardMenu(*w);
+    if (menu != nullptr)
+        SystemMenus()[hwnd] = menu;
+    UpdateSystemMenu(hwnd);
+    return menu;
+}
+
+void UpdateSystemMenu(HWND hwnd)
+{
+    Window* w = LookUpWindow(hwnd);
+    HMENU menu = ExistingMenu(hwnd);
+    if (w == nullptr || menu == nullptr)
+        return;
+    const bool minimized = (w->style & WS_MINIMIZE) != 0;
+    const bool maximized = (w->style & WS_MAXIMIZE) != 0;
+    const bool sizable = (w->style & WS_THICKFRAME) != 0;
+    Enable(menu, SC_RESTORE, minimized || maximized);
+    Enable(menu, SC_MOVE, !maximized);
+    Enable(menu, SC_SIZE, sizable && !minimized && !maximized);
+    Enable(menu, SC_MINIMIZE, (w->style & WS_MINIMIZEBOX) != 0 && !minimized);
+    Enable(menu, SC_MAXIMIZE, (w->style & WS_MAXIMIZEBOX) != 0 && !maximized);
+    const bool noClose = w->windowClass != nullptr && (w->windowClass->style & CS_NOCLOSE) != 0;
+    Enable(menu, SC_CLOSE, !noClose);
+}
+
+void ForgetSystemMenu(HWND hwnd)
+{
+    auto& menus = SystemMenus();
+    auto it = menus.find(hwnd);
+    if (it == menus.end())
+        return;
+    DestroyMenuTree(it->second);
+    menus.erase(it);
+}
+
+} // namespace orva::user
+
+using namespace orva::user;
+
+HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert)
+{
+    if (CheckedWindow(hWnd) == nullptr)
+        return nullptr;
+    if (bRevert)
+    {
+        ForgetSystemMenu(hWnd);
+        return nullptr;
+    }
+    return SystemMenuOf(hWnd);
+}
