@@ -11,7 +11,7 @@ namespace orva::test
 
 class FrameTest : public UserTest
 {
-protected:
+public:
     static constexpr DWORD kDialogStyle =
         WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     static constexpr int kLeft = 100, kTop = 80, kWidth = 240, kHeight = 120;
@@ -19,9 +19,12 @@ protected:
     // The frame (3 pixels) and the caption (18 and a line) of such a window.
     static constexpr int kFrame = 3, kCaption = 19;
 
+protected:
     HWND CreateFramed(DWORD style = kDialogStyle, DWORD exStyle = WS_EX_DLGMODALFRAME,
                       const char* title = "ORVA NUMERIKA");
     HICON ProgramIcon() const;
+
+    static host::Point ToHost(POINT p) { return {p.x, p.y}; }
 
     // Screen points inside the parts of a kLeft/kTop/kWidth window.
     static POINT Caption() { return {kLeft + 120, kTop + kFrame + 9}; }
