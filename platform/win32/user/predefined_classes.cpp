@@ -1,11 +1,17 @@
 // The system's predefined window classes. Each class's own file defines its
 // window procedure and a registration function that calls
 // RegisterSystemClass; list those calls here.
+#include "control_classes.h"
 #include "window_system.h"
 
 namespace orva::user
 {
 
-void RegisterSystemClasses() {}
+void RegisterSystemClasses()
+{
+    dialogs::RegisterDialogClass();
+    dialogs::RegisterButtonClass();
+    dialogs::RegisterStaticClass();
+}
 
 } // namespace orva::user

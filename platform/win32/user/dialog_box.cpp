@@ -1,0 +1,129 @@
+// Modal dialogs: DialogBoxIndirectParam and DialogBoxParam run the dialog's
+// own message loop with the owner disabled; EndDialog ends it after the
+// current message. A WM_QUIT seen inside ends the box and is posted again for
+// the loop outside.
+#include "dialog_manager.h"
+
+#include "window_table.h"
+
+#include "../kernel/winbase.h"
+#include "../winerror.h"
+
+namespace orva::user::dialogs
+{
+namespace
+{
+
+bool Ended(HWND dialog)
+{
+    DialogState* state = FindState(dialog);
+    return state == nullptr || state->ended;
+}
+
+INT_PTR RunModal(HWND dialog, HWND owner)
+{
+    StateOf(dialog).modal = true;
+    const bool disabledOwner = owner != nullptr && EnableWindow(owner, FALSE) == FALSE;
+    const bool idleMessages = (GetWindowLongA(dialog, GWL_STYLE) & DS_NOIDLEMSG) == 0;
+    MSG msg{};
+    while (!Ended(dialog))
+    {
+        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        {
+            // The box shows once its queue first runs dry, whatever its template said.
+            if (!IsWindowVisible(dialog))
+            {
+                ShowWindow(dialog, SW_SHOWNORMAL);
+                continue;
+            }
+            if (owner != nullptr && idleMessages)
+                SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
+            if (Ended(dialog))
+                break;
+        }
+        const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0)
+        {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (got == -1)
+            break;
+        if (!IsDialogMessageA(dialog, &msg))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    DialogState* state = FindState(dialog);
+    const INT_PTR result = state != nullptr && state->ended ? state->result : 0;
+    // The owner comes back before the box goes, so that it is the one activated.
+    if (disabledOwner && IsWindow(owner))
+        EnableWindow(owner, TRUE);
+    if (IsWindow(dialog))
+        DestroyWindow(dialog);
+    return result;
+}
+
+HWND OwnerFor(HWND parent)
+{
+    if (parent == nullptr || parent == GetDesktopWindow())
+        return nullptr;
+    return GetAncestor(parent, GA_ROOT);
+}
+
+} // namespace
+
+} // namespace orva::user::dialogs
+
+using namespace orva::user;
+using namespace orva::user::dialogs;
+
+INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDialogTemplate,
+                                       HWND hWndParent, DLGPROC lpDialogFunc, LPARAM dwInitParam)
+{
+    if (hWndParent != nullptr && hWndParent != GetDesktopWindow() && !IsWindow(hWndParent))
+    {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return -1;
+    }
+    const HWND owner = OwnerFor(hWndParent);
+    HWND dialog =
+        CreateDialogIndirectParamA(hInstance, hDialogTemplate, owner, lpDialogFunc, dwInitParam);
+    if (dialog == nullptr)
+        return -1;
+    return RunModal(dialog, owner);
+}
+
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
+                               DLGPROC lpDialogFunc, LPARAM dwInitParam)
+{
+    if (hWndParent != nullptr && hWndParent != GetDesktopWindow() && !IsWindow(hWndParent))
+    {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return -1;
+    }
+    const HWND owner = OwnerFor(hWndParent);
+    HWND dialog = CreateDialogParamA(hInstance, lpTemplateName, owner, lpDialogFunc, dwInitParam);
+    if (dialog == nullptr)
+        return -1;
+    return RunModal(dialog, owner);
+}
+
+BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult)
+{
+    if (CheckedWindow(hDlg) == nullptr)
+        return FALSE;
+    DialogState& state = StateOf(hDlg);
+    state.ended = true;
+    state.result = nResult;
+    if (!state.modal)
+    {
+        // A modeless box is only hidden; its creator destroys it.
+        ShowWindow(hDlg, SW_HIDE);
+        return TRUE;
+    }
+    // Wakes the modal loop should it be waiting.
+    PostMessageA(hDlg, WM_NULL, 0, 0);
+    return TRUE;
+}

@@ -1,0 +1,380 @@
+// From a dialog template to windows: the template's font and base units, the
+// dialog window at its place, the controls in template order with WM_SETFONT,
+// then WM_INITDIALOG and the first focus. CreateDialogIndirectParam and
+// CreateDialogParam.
+#include "dialog_manager.h"
+
+#include "window_table.h"
+
+#include "kernel/ansi_text.h"
+#include "kernel/dialog_template.h"
+#include "kernel/module_registry.h"
+
+#include "../kernel/winbase.h"
+#include "../winerror.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace orva::user::dialogs
+{
+namespace
+{
+
+using win32::DialogItemTemplate;
+using win32::DialogTemplate;
+using win32::NameOrOrdinal;
+
+// A template by address outside any resource is trusted as far as this; a
+// well-formed one ends long before.
+constexpr std::size_t kLargestLooseTemplate = 256 * 1024;
+
+// How many screens wide or high a dialog or control may be; anything larger
+// is refused as the nonsense it is.
+constexpr int kScreensAtMost = 4;
+
+// A class or title named by text or ordinal, as CreateWindowEx takes it. An
+// ordinal title travels as 0xFF and the ordinal's two bytes, which a static
+// control reads as the resource id of its image.
+struct NameArgument
+{
+    std::string text;
+    LPCSTR pointer = nullptr;
+};
+
+NameArgument ClassArgument(const NameOrOrdinal& name)
+{
+    NameArgument a;
+    switch (name.kind)
+    {
+    case NameOrOrdinal::Kind::Ordinal:
+        switch (name.ordinal)
+        {
+        case win32::kButtonClassOrdinal:
+            a.text = "Button";
+            break;
+        case win32::kEditClassOrdinal:
+            a.text = "Edit";
+            break;
+        case win32::kStaticClassOrdinal:
+            a.text = "Static";
+            break;
+        case win32::kListBoxClassOrdinal:
+            a.text = "ListBox";
+            break;
+        case win32::kScrollBarClassOrdinal:
+            a.text = "ScrollBar";
+            break;
+        case win32::kComboBoxClassOrdinal:
+            a.text = "ComboBox";
+            break;
+        default:
+            a.pointer = MAKEINTATOM(name.ordinal);
+            return a;
+        }
+        break;
+    case NameOrOrdinal::Kind::Name:
+        a.text = win32::to_ansi(name.name);
+        break;
+    case NameOrOrdinal::Kind::None:
+        a.pointer = WC_DIALOG;
+        return a;
+    }
+    a.pointer = nullptr;
+    return a;
+}
+
+std::string TitleArgument(const NameOrOrdinal& title)
+{
+    switch (title.kind)
+    {
+    case NameOrOrdinal::Kind::Ordinal:
+        return std::string{'\xFF', static_cast<char>(LOBYTE(title.ordinal)),
+                           static_cast<char>(HIBYTE(title.ordinal))};
+    case NameOrOrdinal::Kind::Name:
+        return win32::to_ansi(title.name);
+    case NameOrOrdinal::Kind::None:
+        break;
+    }
+    return {};
+}
+
+LPCSTR Pointer(const NameArgument& a)
+{
+    return a.pointer != nullptr ? a.pointer : a.text.c_str();
+}
+
+// The font the template names, at 96 dots per inch.
+HFONT CreateTemplateFont(const DialogTemplate& t)
+{
+    const std::string face = win32::to_ansi(t.typeface);
+    const int height = -MulDivRounded(t.pointSize, 96, 72);
+    return CreateFontA(height, 0, 0, 0, t.weight, t.italic != 0 ? TRUE : FALSE, FALSE, FALSE,
+                       t.charSet, 0, 0, 0, 0, face.c_str());
+}
+
+bool Absurd(int width, int height)
+{
+    return width < 0 || height < 0 ||
+           width > kScreensAtMost * std::max(1, GetSystemMetrics(SM_CXSCREEN)) ||
+           height > kScreensAtMost * std::max(1, GetSystemMetrics(SM_CYSCREEN));
+}
+
+DWORD DialogStyle(const DialogTemplate& t)
+{
+    DWORD style = t.style & ~static_cast<DWORD>(WS_VISIBLE);
+    if ((style & DS_CONTROL) != 0)
+    {
+        // A dialog inside another dialog has neither caption nor frame.
+        style &= ~static_cast<DWORD>(WS_CAPTION | WS_SYSMENU);
+        style |= WS_CHILD;
+    }
+    return style;
+}
+
+DWORD DialogExStyle(const DialogTemplate& t)
+{
+    DWORD ex = t.exStyle;
+    if ((t.style & DS_MODALFRAME) != 0)
+        ex |= WS_EX_DLGMODALFRAME;
+    if ((t.style & DS_CONTEXTHELP) != 0)
+        ex |= WS_EX_CONTEXTHELP;
+    if ((t.style & DS_SYSMODAL) != 0)
+        ex |= WS_EX_TOPMOST;
+    if ((t.style & DS_CONTROL) != 0)
+        ex |= WS_EX_CONTROLPARENT;
+    return ex;
+}
+
+// The dialog's window rectangle: the template gives the client area in
+// dialog units, relative to the owner's client area unless DS_ABSALIGN; a
+// top-level dialog is then kept on the screen.
+std::optional<RECT> DialogRect(const DialogTemplate& t, SIZE units, DWORD style, DWORD exStyle,
+                               HWND parent)
+{
+    const int width = MulDivRounded(t.cx, units.cx, 4);
+    const int height = MulDivRounded(t.cy, units.cy, 8);
+    if (Absurd(width, height))
+        return std::nullopt;
+    RECT r{0, 0, width, height};
+    OffsetRect(&r, MulDivRounded(t.x, units.cx, 4), MulDivRounded(t.y, units.cy, 8));
+    AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    const bool child = (style & WS_CHILD) != 0;
+    if (!child && (t.style & DS_ABSALIGN) == 0 && parent != nullptr)
+    {
+        POINT origin{0, 0};
+        ClientToScreen(parent, &origin);
+        OffsetRect(&r, origin.x, origin.y);
+    }
+    if (child)
+        return r;
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    if ((t.style & DS_CENTER) != 0)
+        SetRect(&r, (screenWidth - w) / 2, (screenHeight - h) / 2, 0, 0);
+    else if ((t.style & DS_CENTERMOUSE) != 0)
+    {
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        SetRect(&r, cursor.x - w / 2, cursor.y - h / 2, 0, 0);
+    }
+    r.left = std::max(0, std::min(r.left, screenWidth - w));
+    r.top = std::max(0, std::min(r.top, screenHeight - h));
+    r.right = r.left + w;
+    r.bottom = r.top + h;
+    return r;
+}
+
+bool CreateItem(HWND dialog, HINSTANCE instance, const DialogItemTemplate& item, SIZE units,
+                HFONT font, bool sendFont)
+{
+    const int x = MulDivRounded(item.x, units.cx, 4);
+    const int y = MulDivRounded(item.y, units.cy, 8);
+    const int cx = MulDivRounded(item.cx, units.cx, 4);
+    const int cy = MulDivRounded(item.cy, units.cy, 8);
+    if (Absurd(cx, cy))
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    const NameArgument windowClass = ClassArgument(item.windowClass);
+    if (item.windowClass.kind == NameOrOrdinal::Kind::None)
+    {
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+        return false;
+    }
+    const std::string title = TitleArgument(item.title);
+    void* creationData =
+        item.creationData.empty() ? nullptr : const_cast<BYTE*>(item.creationData.data());
+    HWND control = CreateWindowExA(
+        item.exStyle | WS_EX_NOPARENTNOTIFY, Pointer(windowClass), title.c_str(),
+        (item.style | WS_CHILD) & ~static_cast<DWORD>(WS_POPUP), x, y, cx, cy, dialog,
+        reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(item.id)), instance, creationData);
+    if (control == nullptr)
+        return false;
+    if (sendFont)
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return LookUpWindow(dialog) != nullptr;
+}
+
+// The first push button with the default style names the default id.
+int DefaultIdOf(HWND dialog)
+{
+    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+        if ((SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0)
+            return GetDlgCtrlID(c);
+    return 0;
+}
+
+HWND Fail(HWND dialog, HFONT font)
+{
+    const DWORD error = GetLastError();
+    if (dialog != nullptr && IsWindow(dialog))
+        DestroyWindow(dialog);
+    else if (font != nullptr)
+        DeleteObject(font);
+    SetLastError(error);
+    return nullptr;
+}
+
+} // namespace
+
+HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND parent, DLGPROC proc,
+                        LPARAM param)
+{
+    if (parent == GetDesktopWindow())
+        parent = nullptr;
+    if (parent != nullptr && CheckedWindow(parent) == nullptr)
+        return nullptr;
+    const std::optional<DialogTemplate> parsed = win32::parse_dialog_template(bytes);
+    if (!parsed)
+    {
+        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+        return nullptr;
+    }
+    const DialogTemplate& t = *parsed;
+
+    HFONT font = nullptr;
+    if (t.hasFont)
+        font = CreateTemplateFont(t);
+    const SIZE units = BaseUnitsOf(font);
+    const DWORD style = DialogStyle(t);
+    const DWORD exStyle = DialogExStyle(t);
+    const std::optional<RECT> place = DialogRect(t, units, style, exStyle, parent);
+    if (!place)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return Fail(nullptr, font);
+    }
+    const NameArgument windowClass = ClassArgument(t.windowClass);
+    const std::string title = win32::to_ansi(t.title);
+    HWND dialog =
+        CreateWindowExA(exStyle, Pointer(windowClass), title.c_str(), style, place->left,
+                        place->top, place->right - place->left, place->bottom - place->top, parent,
+                        nullptr, instance, reinterpret_cast<LPVOID>(param));
+    if (dialog == nullptr)
+        return Fail(nullptr, font);
+
+    DialogState& state = StateOf(dialog);
+    state.font = font;
+    state.ownsFont = font != nullptr;
+    state.baseUnits = units;
+    SetWindowLongPtrA(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
+
+    if (font != nullptr)
+    {
+        SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (!IsWindow(dialog))
+            return nullptr;
+    }
+    for (const DialogItemTemplate& item : t.items)
+        if (!CreateItem(dialog, instance, item, units, font, font != nullptr))
+        {
+            if ((t.style & DS_NOFAILCREATE) != 0 && IsWindow(dialog))
+                continue;
+            return Fail(dialog, nullptr);
+        }
+    if (DialogState* s = FindState(dialog))
+        s->defaultId = DefaultIdOf(dialog);
+
+    HWND first = FirstFocusControl(dialog);
+    const LRESULT wantsFocus =
+        SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
+    if (!IsWindow(dialog))
+        return nullptr;
+    if (wantsFocus == 0)
+    {
+        if (DialogState* s = FindState(dialog))
+            s->focusDeclined = true;
+    }
+    else
+    {
+        // The focus control may have changed during initialisation.
+        first = FirstFocusControl(dialog);
+        if (DialogState* s = FindState(dialog))
+            s->savedFocus = first;
+        if (first != nullptr && GetActiveWindow() == GetAncestor(dialog, GA_ROOT))
+            SetDialogFocus(dialog, first);
+    }
+    if ((t.style & WS_VISIBLE) != 0 && !IsWindowVisible(dialog))
+    {
+        ShowWindow(dialog, SW_SHOWNORMAL);
+        if (!IsWindow(dialog))
+            return nullptr;
+    }
+    return dialog;
+}
+
+std::span<const BYTE> TemplateBytesAt(HINSTANCE instance, const void* address)
+{
+    const auto* at = static_cast<const BYTE*>(address);
+    for (HMODULE module : {static_cast<HMODULE>(instance), win32::main_module()})
+    {
+        win32::ModuleResources resources;
+        if (!win32::find_module_resources(module, resources) || resources.entries == nullptr)
+            continue;
+        for (const win32::ResEntry& e : *resources.entries)
+        {
+            const BYTE* begin = e.data.data();
+            const BYTE* end = begin + e.data.size();
+            if (at >= begin && at < end)
+                return {at, static_cast<std::size_t>(end - at)};
+        }
+    }
+    return {at, kLargestLooseTemplate};
+}
+
+} // namespace orva::user::dialogs
+
+using namespace orva::user::dialogs;
+
+HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTemplate,
+                                       HWND hWndParent, DLGPROC lpDialogFunc, LPARAM dwInitParam)
+{
+    if (lpTemplate == nullptr)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return CreateFromTemplate(hInstance, TemplateBytesAt(hInstance, lpTemplate), hWndParent,
+                              lpDialogFunc, dwInitParam);
+}
+
+HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
+                               DLGPROC lpDialogFunc, LPARAM dwInitParam)
+{
+    HRSRC found = FindResourceA(hInstance, lpTemplateName, RT_DIALOG);
+    if (found == nullptr)
+        return nullptr;
+    HGLOBAL loaded = LoadResource(hInstance, found);
+    const void* data = LockResource(loaded);
+    const DWORD size = SizeofResource(hInstance, found);
+    if (data == nullptr)
+        return nullptr;
+    return CreateFromTemplate(hInstance,
+                              std::span<const BYTE>(static_cast<const BYTE*>(data), size),
+                              hWndParent, lpDialogFunc, dwInitParam);
+}

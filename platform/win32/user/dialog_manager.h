@@ -1,0 +1,64 @@
+// What the dialog manager keeps for each dialog (font, base units, default
+// button, remembered focus, the modal loop's flags) and the helpers its files
+// share: creating a dialog from template bytes, measuring base units, moving
+// the focus the way the keyboard interface does. Not part of <windows.h>.
+#pragma once
+
+#include "winuser.h"
+
+#include <cstddef>
+#include <span>
+
+namespace orva::user::dialogs
+{
+
+struct DialogState
+{
+    HFONT font = nullptr; // the WM_SETFONT font, or null for the system font
+    bool ownsFont = false;
+    SIZE baseUnits{};  // horizontal and vertical base units in pixels
+    int defaultId = 0; // DM_SETDEFID's id; 0 for none
+    HWND savedFocus = nullptr;
+    bool focusDeclined = false; // WM_INITDIALOG returned FALSE: no first focus
+    bool modal = false;
+    bool ended = false;
+    INT_PTR result = 0;
+};
+
+// The state of a dialog; made on first use for any window DefDlgProc serves.
+DialogState& StateOf(HWND dialog);
+// Null for windows that are not dialogs (no state was ever made for them).
+DialogState* FindState(HWND dialog);
+// Drops the state at WM_NCDESTROY, deleting the font the template asked for.
+void DropState(HWND dialog);
+
+// MulDiv's rounding: the product divided, halves away from zero; -1 for a
+// zero divisor or a result out of range.
+int MulDivRounded(int number, int numerator, int denominator);
+// The base units of `font` (null: the system font) as the dialog manager
+// measures them: the average width of "A".."Z""a".."z" rounded, the height.
+SIZE BaseUnitsOf(HFONT font);
+
+// Builds a dialog and its controls from template bytes; null on failure,
+// with nothing left behind.
+HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND parent, DLGPROC proc,
+                        LPARAM param);
+// The bytes of a template given by address: held to the resource it lies
+// in, else as many as its structure could span.
+std::span<const BYTE> TemplateBytesAt(HINSTANCE instance, const void* address);
+
+// The control that would take the focus first: the first tab stop, or null.
+HWND FirstFocusControl(HWND dialog);
+// Moves the focus to a control of the dialog as the keyboard interface does:
+// remembered for reactivation, and the default push button's look follows.
+void SetDialogFocus(HWND dialog, HWND control);
+// Called by the standard controls when they get the focus, however it came.
+void ControlGotFocus(HWND control);
+// The focused push button looks like the default one; with the focus on
+// anything else, the DM_SETDEFID button does.
+void UpdateDefaultLook(HWND dialog, HWND focus);
+
+// The dialog a control belongs to: its parent if that is a dialog, else null.
+HWND DialogOfControl(HWND control);
+
+} // namespace orva::user::dialogs

@@ -1,0 +1,235 @@
+// DefDlgProc and the dialog class "#32770": the dialog procedure is offered
+// every message first; what it leaves gets the dialog defaults (the
+// WM_CTLCOLORDLG background, WM_CLOSE as IDCANCEL, the default push button,
+// WM_NEXTDLGCTL, the focus kept across deactivation), then DefWindowProc.
+#include "control_classes.h"
+#include "dialog_manager.h"
+
+#include "window_system.h"
+#include "window_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace orva::user::dialogs
+{
+namespace
+{
+
+LONG_PTR ReadSlot(HWND dialog, std::size_t offset)
+{
+    Window* w = LookUpWindow(dialog);
+    LONG_PTR value = 0;
+    if (w != nullptr && offset + sizeof(value) <= w->extra.size())
+        std::memcpy(&value, w->extra.data() + offset, sizeof(value));
+    return value;
+}
+
+// Messages whose answer is the dialog procedure's return value itself rather
+// than DWLP_MSGRESULT.
+bool AnswersDirectly(UINT msg)
+{
+    switch (msg)
+    {
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+    case WM_INITDIALOG:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Focusable(HWND control)
+{
+    const auto style = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
+    return (style & WS_VISIBLE) != 0 && (style & WS_DISABLED) == 0;
+}
+
+void SaveFocus(HWND dialog)
+{
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(dialog, focus))
+        StateOf(dialog).savedFocus = focus;
+}
+
+void RestoreFocus(HWND dialog, bool activating)
+{
+    const DialogState& state = StateOf(dialog);
+    HWND target = state.savedFocus;
+    if (target == nullptr || !IsWindow(target) || !IsChild(dialog, target) || !Focusable(target))
+        target = state.focusDeclined ? nullptr : FirstFocusControl(dialog);
+    if (target != nullptr)
+        SetDialogFocus(dialog, target);
+    else if (activating && GetFocus() == nullptr)
+        SetFocus(dialog); // no control to have it: the dialog keeps the keys
+}
+
+LRESULT EraseWithDialogBrush(HWND dialog, HDC hdc)
+{
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
+        dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(dialog)));
+    if (brush == nullptr || !IsWindow(dialog))
+        return FALSE;
+    RECT client;
+    GetClientRect(dialog, &client);
+    FillRect(hdc, &client, brush);
+    return TRUE;
+}
+
+void CloseAsCancel(HWND dialog)
+{
+    HWND cancel = GetDlgItem(dialog, IDCANCEL);
+    if (cancel != nullptr && !IsWindowEnabled(cancel))
+    {
+        MessageBeep(0);
+        return;
+    }
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(cancel));
+}
+
+void NextControl(HWND dialog, WPARAM wParam, LPARAM lParam)
+{
+    HWND target = nullptr;
+    if (LOWORD(lParam) != 0)
+        target = reinterpret_cast<HWND>(wParam);
+    else
+    {
+        HWND focus = GetFocus();
+        if (focus != nullptr && !IsChild(dialog, focus))
+            focus = nullptr;
+        target = GetNextDlgTabItem(dialog, focus, wParam != 0 ? TRUE : FALSE);
+    }
+    if (target != nullptr && IsChild(dialog, target))
+        SetDialogFocus(dialog, target);
+}
+
+// Keeps a top-level dialog inside the screen.
+void Reposition(HWND dialog)
+{
+    RECT r;
+    if (!GetWindowRect(dialog, &r) || (GetWindowLongA(dialog, GWL_STYLE) & WS_CHILD) != 0)
+        return;
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    const int x = std::max(0, std::min<int>(r.left, GetSystemMetrics(SM_CXSCREEN) - w));
+    const int y = std::max(0, std::min<int>(r.top, GetSystemMetrics(SM_CYSCREEN) - h));
+    if (x != r.left || y != r.top)
+        SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT DialogDefault(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg)
+    {
+    case WM_INITDIALOG:
+        return FALSE;
+    case WM_ERASEBKGND:
+        return EraseWithDialogBrush(dialog, reinterpret_cast<HDC>(wParam));
+    case WM_CLOSE:
+        CloseAsCancel(dialog);
+        return 0;
+    case DM_GETDEFID:
+    {
+        const int id = StateOf(dialog).defaultId;
+        return id != 0 ? MAKELRESULT(static_cast<WORD>(id), DC_HASDEFID) : 0;
+    }
+    case DM_SETDEFID:
+        StateOf(dialog).defaultId = static_cast<int>(LOWORD(wParam));
+        UpdateDefaultLook(dialog, GetFocus());
+        return TRUE;
+    case DM_REPOSITION:
+        Reposition(dialog);
+        return 0;
+    case WM_NEXTDLGCTL:
+        NextControl(dialog, wParam, lParam);
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            SaveFocus(dialog);
+        else
+            RestoreFocus(dialog, true);
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus(dialog, false);
+        return 0;
+    case WM_SHOWWINDOW:
+        if (wParam == FALSE)
+            SaveFocus(dialog);
+        return DefWindowProcA(dialog, msg, wParam, lParam);
+    case WM_SETFONT:
+    {
+        DialogState& state = StateOf(dialog);
+        const auto font = reinterpret_cast<HFONT>(wParam);
+        if (font != state.font)
+        {
+            if (state.ownsFont && state.font != nullptr)
+                DeleteObject(state.font);
+            state.ownsFont = false;
+            state.font = font;
+        }
+        if (LOWORD(lParam) != 0)
+            InvalidateRect(dialog, nullptr, TRUE);
+        return 0;
+    }
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(StateOf(dialog).font);
+    case WM_NCDESTROY:
+        DropState(dialog);
+        return DefWindowProcA(dialog, msg, wParam, lParam);
+    default:
+        return DefWindowProcA(dialog, msg, wParam, lParam);
+    }
+}
+
+} // namespace
+
+void RegisterDialogClass()
+{
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_DBLCLKS | CS_SAVEBITS;
+    wc.lpfnWndProc = DefDlgProcA;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = WC_DIALOG;
+    RegisterSystemClass(wc);
+}
+
+} // namespace orva::user::dialogs
+
+using namespace orva::user;
+using namespace orva::user::dialogs;
+
+LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    if (CheckedWindow(hDlg) == nullptr)
+        return 0;
+    if (Msg != WM_NCDESTROY)
+        StateOf(hDlg);
+    if (auto proc = reinterpret_cast<DLGPROC>(ReadSlot(hDlg, DWLP_DLGPROC)))
+    {
+        const INT_PTR handled = proc(hDlg, Msg, wParam, lParam);
+        if (LookUpWindow(hDlg) == nullptr)
+            return handled;
+        if (handled != 0)
+        {
+            if (AnswersDirectly(Msg))
+                return handled;
+            if (Msg == WM_NCDESTROY)
+                DropState(hDlg);
+            return ReadSlot(hDlg, DWLP_MSGRESULT);
+        }
+    }
+    return DialogDefault(hDlg, Msg, wParam, lParam);
+}

@@ -1,0 +1,68 @@
+// The dialog manager's per-dialog state, kept beside the window table and
+// dropped when the dialog's WM_NCDESTROY reaches DefDlgProc.
+#include "dialog_manager.h"
+
+#include "window_table.h"
+
+#include <map>
+
+namespace orva::user::dialogs
+{
+namespace
+{
+
+std::map<HWND, DialogState>& States()
+{
+    static std::map<HWND, DialogState> states;
+    return states;
+}
+
+} // namespace
+
+DialogState& StateOf(HWND dialog)
+{
+    auto& states = States();
+    auto it = states.find(dialog);
+    if (it == states.end())
+    {
+        it = states.emplace(dialog, DialogState{}).first;
+        it->second.baseUnits = BaseUnitsOf(nullptr);
+    }
+    return it->second;
+}
+
+DialogState* FindState(HWND dialog)
+{
+    auto& states = States();
+    auto it = states.find(dialog);
+    if (it == states.end())
+        return nullptr;
+    // A handle outlives its window only when WM_NCDESTROY never reached us.
+    if (LookUpWindow(dialog) == nullptr)
+    {
+        DropState(dialog);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+void DropState(HWND dialog)
+{
+    auto& states = States();
+    auto it = states.find(dialog);
+    if (it == states.end())
+        return;
+    if (it->second.ownsFont && it->second.font != nullptr)
+        DeleteObject(it->second.font);
+    states.erase(it);
+}
+
+HWND DialogOfControl(HWND control)
+{
+    Window* w = LookUpWindow(control);
+    if (w == nullptr || (w->style & WS_CHILD) == 0)
+        return nullptr;
+    return FindState(w->parent) != nullptr ? w->parent : nullptr;
+}
+
+} // namespace orva::user::dialogs

@@ -1,0 +1,426 @@
+// The "Static" class: text with its alignment and prefix rule, SS_CENTERIMAGE,
+// SS_SUNKEN (a static edge), pictures (SS_BITMAP with STM_SETIMAGE, the
+// template's ordinal naming the bitmap resource; SS_ICON), the plain
+// rectangles and frames. Colours come from the parent's WM_CTLCOLORSTATIC;
+// statics take no part in focus and let the mouse through unless SS_NOTIFY.
+#include "control_classes.h"
+#include "control_paint.h"
+
+#include "window_system.h"
+#include "window_table.h"
+
+#include <cstring>
+#include <string>
+
+namespace orva::user::dialogs
+{
+namespace
+{
+
+struct StaticState
+{
+    HFONT font = nullptr;
+    HANDLE image = nullptr;
+    WPARAM imageType = IMAGE_BITMAP;
+    bool ownsImage = false; // loaded from the resources at creation
+};
+
+StaticState Read(HWND hwnd)
+{
+    StaticState s;
+    Window* w = LookUpWindow(hwnd);
+    if (w != nullptr && w->extra.size() >= sizeof(StaticState))
+        std::memcpy(&s, w->extra.data(), sizeof(StaticState));
+    return s;
+}
+
+void Write(HWND hwnd, const StaticState& s)
+{
+    Window* w = LookUpWindow(hwnd);
+    if (w != nullptr && w->extra.size() >= sizeof(StaticState))
+        std::memcpy(w->extra.data(), &s, sizeof(StaticState));
+}
+
+DWORD StyleOf(HWND hwnd)
+{
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
+
+UINT TypeOf(DWORD style)
+{
+    return style & SS_TYPEMASK;
+}
+
+bool IsPicture(UINT type)
+{
+    return type == SS_BITMAP || type == SS_ICON;
+}
+
+// The image a picture static names in its title: the dialog manager's
+// 0xFF-and-ordinal form, an integer resource, or a resource name.
+LPCSTR ImageName(LPCSTR title)
+{
+    if (title == nullptr)
+        return nullptr;
+    if (IS_INTRESOURCE(title))
+        return title;
+    if (static_cast<unsigned char>(title[0]) == 0xFF)
+    {
+        const auto low = static_cast<unsigned char>(title[1]);
+        const auto high = low != 0 ? static_cast<unsigned char>(title[2]) : 0;
+        return MAKEINTRESOURCE(static_cast<WORD>(low | (high << 8)));
+    }
+    return title[0] != '\0' ? title : nullptr;
+}
+
+SIZE ImageSize(HANDLE image, WPARAM type)
+{
+    if (type == IMAGE_BITMAP)
+    {
+        BITMAP bm{};
+        if (GetObjectA(image, sizeof bm, &bm) != 0)
+            return {bm.bmWidth, bm.bmHeight};
+    }
+    else if (type == IMAGE_ICON)
+        return {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
+    return {0, 0};
+}
+
+// A picture static takes its image's size unless SS_CENTERIMAGE keeps its own.
+void FitToImage(HWND hwnd)
+{
+    const StaticState s = Read(hwnd);
+    if (s.image == nullptr || (StyleOf(hwnd) & SS_CENTERIMAGE) != 0)
+        return;
+    const SIZE size = ImageSize(s.image, s.imageType);
+    if (size.cx <= 0 || size.cy <= 0)
+        return;
+    RECT r{0, 0, size.cx, size.cy};
+    AdjustWindowRectEx(&r, StyleOf(hwnd), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)));
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT Create(HWND hwnd, LPARAM lParam)
+{
+    auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    if (cs == nullptr)
+        return DefWindowProcA(hwnd, WM_NCCREATE, 0, lParam);
+    if (Window* w = LookUpWindow(hwnd); w != nullptr && (w->style & SS_SUNKEN) != 0)
+        w->exStyle |= WS_EX_STATICEDGE;
+    const UINT type = TypeOf(static_cast<DWORD>(cs->style));
+    if (!IsPicture(type))
+        return DefWindowProcA(hwnd, WM_NCCREATE, 0, lParam);
+    StaticState s;
+    if (LPCSTR name = ImageName(cs->lpszName))
+    {
+        if (type == SS_BITMAP)
+        {
+            s.image = LoadBitmapA(cs->hInstance, name);
+            s.imageType = IMAGE_BITMAP;
+            s.ownsImage = s.image != nullptr;
+        }
+        else
+            s.imageType = IMAGE_ICON; // icons come by STM_SETICON here
+    }
+    Write(hwnd, s);
+    // The title named the image; it is no text.
+    CREATESTRUCTA copy = *cs;
+    copy.lpszName = "";
+    return DefWindowProcA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&copy));
+}
+
+LRESULT SetImage(HWND hwnd, WPARAM type, HANDLE image)
+{
+    if (type != IMAGE_BITMAP && type != IMAGE_ICON)
+        return 0;
+    StaticState s = Read(hwnd);
+    HANDLE old = s.imageType == type ? s.image : nullptr;
+    // The image the control loaded itself becomes the caller's with the answer.
+    s.image = image;
+    s.imageType = type;
+    s.ownsImage = false;
+    Write(hwnd, s);
+    FitToImage(hwnd);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return reinterpret_cast<LRESULT>(old);
+}
+
+UINT TextFormat(DWORD style)
+{
+    UINT format = DT_EXPANDTABS;
+    switch (TypeOf(style))
+    {
+    case SS_CENTER:
+        format |= DT_CENTER | DT_WORDBREAK;
+        break;
+    case SS_RIGHT:
+        format |= DT_RIGHT | DT_WORDBREAK;
+        break;
+    case SS_SIMPLE:
+        format = DT_SINGLELINE | DT_LEFT | DT_NOCLIP;
+        break;
+    case SS_LEFTNOWORDWRAP:
+        format |= DT_LEFT;
+        break;
+    default:
+        format |= DT_LEFT | DT_WORDBREAK;
+        break;
+    }
+    if ((style & SS_NOPREFIX) != 0)
+        format |= DT_NOPREFIX;
+    // A single line centred from top to bottom.
+    if ((style & SS_CENTERIMAGE) != 0)
+        format = (format & ~static_cast<UINT>(DT_WORDBREAK)) | DT_SINGLELINE | DT_VCENTER;
+    switch (style & SS_ELLIPSISMASK)
+    {
+    case SS_ENDELLIPSIS:
+        format |= DT_END_ELLIPSIS;
+        break;
+    case SS_PATHELLIPSIS:
+        format |= DT_PATH_ELLIPSIS;
+        break;
+    case SS_WORDELLIPSIS:
+        format |= DT_WORD_ELLIPSIS;
+        break;
+    default:
+        break;
+    }
+    return format;
+}
+
+void PaintText(HWND hwnd, HDC hdc, const RECT& client, DWORD style, const StaticState& s)
+{
+    HBRUSH brush = ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC);
+    if (brush != nullptr)
+        FillRect(hdc, &client, brush);
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+    if (text.empty())
+        return;
+    SelectedFont font(hdc, s.font);
+    RECT r = client;
+    if ((style & WS_DISABLED) != 0)
+        DrawGreyedText(hdc, text.c_str(), r, TextFormat(style));
+    else
+        DrawTextA(hdc, text.c_str(), -1, &r, TextFormat(style));
+}
+
+void PaintPicture(HWND hwnd, HDC hdc, const RECT& client, DWORD style, const StaticState& s)
+{
+    HBRUSH brush = ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC);
+    if (brush != nullptr)
+        FillRect(hdc, &client, brush);
+    if (s.image == nullptr)
+        return;
+    const SIZE size = ImageSize(s.image, s.imageType);
+    int x = 0;
+    int y = 0;
+    if ((style & SS_CENTERIMAGE) != 0)
+    {
+        x = (client.right - size.cx) / 2;
+        y = (client.bottom - size.cy) / 2;
+    }
+    if (s.imageType == IMAGE_ICON)
+    {
+        DrawIcon(hdc, x, y, static_cast<HICON>(s.image));
+        return;
+    }
+    HDC memory = CreateCompatibleDC(hdc);
+    if (memory == nullptr)
+        return;
+    HGDIOBJ old = SelectObject(memory, s.image);
+    if (old != nullptr)
+    {
+        BitBlt(hdc, x, y, size.cx, size.cy, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+    }
+    DeleteDC(memory);
+}
+
+void PaintShape(HDC hdc, RECT client, UINT type)
+{
+    switch (type)
+    {
+    case SS_BLACKRECT:
+        FillRect(hdc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
+        break;
+    case SS_GRAYRECT:
+        FillRect(hdc, &client, GetSysColorBrush(COLOR_BACKGROUND));
+        break;
+    case SS_WHITERECT:
+        FillRect(hdc, &client, GetSysColorBrush(COLOR_WINDOW));
+        break;
+    case SS_BLACKFRAME:
+        FrameRect(hdc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
+        break;
+    case SS_GRAYFRAME:
+        FrameRect(hdc, &client, GetSysColorBrush(COLOR_BACKGROUND));
+        break;
+    case SS_WHITEFRAME:
+        FrameRect(hdc, &client, GetSysColorBrush(COLOR_WINDOW));
+        break;
+    case SS_ETCHEDHORZ:
+        DrawEdge(hdc, &client, EDGE_ETCHED, BF_TOP);
+        break;
+    case SS_ETCHEDVERT:
+        DrawEdge(hdc, &client, EDGE_ETCHED, BF_LEFT);
+        break;
+    case SS_ETCHEDFRAME:
+        DrawEdge(hdc, &client, EDGE_ETCHED, BF_RECT);
+        break;
+    default:
+        break;
+    }
+}
+
+void PaintOwnerDrawn(HWND hwnd, HDC hdc, const RECT& client)
+{
+    HWND parent = GetParent(hwnd);
+    if (parent == nullptr)
+        return;
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_STATIC;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = (StyleOf(hwnd) & WS_DISABLED) != 0 ? ODS_DISABLED : 0u;
+    item.hwndItem = hwnd;
+    item.hDC = hdc;
+    item.rcItem = client;
+    SendMessageA(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
+
+void Paint(HWND hwnd, HDC hdc)
+{
+    const DWORD style = StyleOf(hwnd);
+    const UINT type = TypeOf(style);
+    const StaticState s = Read(hwnd);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (IsPicture(type))
+        PaintPicture(hwnd, hdc, client, style, s);
+    else if (type == SS_OWNERDRAW)
+        PaintOwnerDrawn(hwnd, hdc, client);
+    else if (type >= SS_BLACKRECT && type <= SS_WHITEFRAME && type != SS_ICON)
+        PaintShape(hdc, client, type);
+    else if (type >= SS_ETCHEDHORZ && type <= SS_ETCHEDFRAME)
+        PaintShape(hdc, client, type);
+    else
+        PaintText(hwnd, hdc, client, style, s);
+}
+
+void Notify(HWND hwnd, WORD code)
+{
+    if ((StyleOf(hwnd) & SS_NOTIFY) == 0)
+        return;
+    if (HWND parent = GetParent(hwnd))
+        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(hwnd)), code),
+                     reinterpret_cast<LPARAM>(hwnd));
+}
+
+LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (LookUpWindow(hwnd) == nullptr)
+        return 0;
+    switch (msg)
+    {
+    case WM_NCCREATE:
+        return Create(hwnd, lParam);
+    case WM_CREATE:
+        FitToImage(hwnd);
+        return 0;
+    case WM_NCDESTROY:
+    {
+        const StaticState s = Read(hwnd);
+        if (s.ownsImage && s.image != nullptr && s.imageType == IMAGE_BITMAP)
+            DeleteObject(s.image);
+        Write(hwnd, StaticState{});
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+    case WM_NCHITTEST:
+        if ((StyleOf(hwnd) & SS_NOTIFY) == 0)
+            return HTTRANSPARENT;
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case WM_GETDLGCODE:
+        return DLGC_STATIC;
+    case WM_ERASEBKGND:
+        return TRUE; // WM_PAINT fills with the parent's brush
+    case WM_PAINT:
+    {
+        PAINTSTRUCT ps;
+        if (HDC hdc = BeginPaint(hwnd, &ps))
+        {
+            Paint(hwnd, hdc);
+            EndPaint(hwnd, &ps);
+        }
+        return 0;
+    }
+    case WM_NCPAINT:
+        if (PaintChildFrame(hwnd))
+            return 0;
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case WM_ENABLE:
+        InvalidateRect(hwnd, nullptr, TRUE);
+        Notify(hwnd, wParam != 0 ? STN_ENABLE : STN_DISABLE);
+        return 0;
+    case WM_SETTEXT:
+    {
+        if (IsPicture(TypeOf(StyleOf(hwnd))))
+            return TRUE; // a picture's title names a resource, not text
+        const LRESULT done = DefWindowProcA(hwnd, msg, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return done;
+    }
+    case WM_SETFONT:
+    {
+        StaticState s = Read(hwnd);
+        s.font = reinterpret_cast<HFONT>(wParam);
+        Write(hwnd, s);
+        if (LOWORD(lParam) != 0)
+            InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    }
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(Read(hwnd).font);
+    case WM_LBUTTONDOWN:
+        Notify(hwnd, STN_CLICKED);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        Notify(hwnd, STN_DBLCLK);
+        return 0;
+    case STM_SETIMAGE:
+        return SetImage(hwnd, wParam, reinterpret_cast<HANDLE>(lParam));
+    case STM_GETIMAGE:
+    {
+        const StaticState s = Read(hwnd);
+        return s.imageType == wParam ? reinterpret_cast<LRESULT>(s.image) : 0;
+    }
+    case STM_SETICON:
+        return SetImage(hwnd, IMAGE_ICON, reinterpret_cast<HANDLE>(wParam));
+    case STM_GETICON:
+    {
+        const StaticState s = Read(hwnd);
+        return s.imageType == IMAGE_ICON ? reinterpret_cast<LRESULT>(s.image) : 0;
+    }
+    default:
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+} // namespace
+
+void RegisterStaticClass()
+{
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_DBLCLKS | CS_PARENTDC;
+    wc.lpfnWndProc = StaticProc;
+    wc.cbWndExtra = static_cast<int>(sizeof(StaticState));
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = "Static";
+    RegisterSystemClass(wc);
+}
+
+} // namespace orva::user::dialogs
