@@ -23,6 +23,9 @@ bool Ended(HWND dialog)
 INT_PTR RunModal(HWND dialog, HWND owner)
 {
     StateOf(dialog).modal = true;
+    // As documented: the box is shown whatever its template said, then the owner disabled.
+    if (!IsWindowVisible(dialog))
+        ShowWindow(dialog, SW_SHOWNORMAL);
     const bool disabledOwner = owner != nullptr && EnableWindow(owner, FALSE) == FALSE;
     const bool idleMessages = (GetWindowLongA(dialog, GWL_STYLE) & DS_NOIDLEMSG) == 0;
     MSG msg{};
@@ -30,12 +33,6 @@ INT_PTR RunModal(HWND dialog, HWND owner)
     {
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
         {
-            // The box shows once its queue first runs dry, whatever its template said.
-            if (!IsWindowVisible(dialog))
-            {
-                ShowWindow(dialog, SW_SHOWNORMAL);
-                continue;
-            }
             if (owner != nullptr && idleMessages)
                 SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
             if (Ended(dialog))

@@ -20,6 +20,7 @@ struct DialogState
     int defaultId = 0; // DM_SETDEFID's id; 0 for none
     HWND savedFocus = nullptr;
     bool focusDeclined = false; // WM_INITDIALOG returned FALSE: no first focus
+    HWND lookFollows = nullptr; // the focus the default button's look was last set for
     bool modal = false;
     bool ended = false;
     INT_PTR result = 0;
@@ -56,7 +57,7 @@ void SetDialogFocus(HWND dialog, HWND control);
 void ControlGotFocus(HWND control);
 // The focused push button looks like the default one; with the focus on
 // anything else, the DM_SETDEFID button does.
-void UpdateDefaultLook(HWND dialog, HWND focus);
+void UpdateDefaultLook(HWND dialog, HWND focus, bool force = false);
 
 // The dialog a control belongs to: its parent if that is a dialog, else null.
 HWND DialogOfControl(HWND control);

@@ -166,11 +166,12 @@ void ControlGotFocus(HWND control)
     UpdateDefaultLook(dialog, control);
 }
 
-void UpdateDefaultLook(HWND dialog, HWND focus)
+void UpdateDefaultLook(HWND dialog, HWND focus, bool force)
 {
     DialogState* state = FindState(dialog);
-    if (state == nullptr)
+    if (state == nullptr || (!force && state->lookFollows == focus))
         return;
+    state->lookFollows = focus;
     HWND target = nullptr;
     HWND held = ControlHolding(dialog, focus);
     if (held != nullptr && held == focus && IsPushButton(DialogCode(held)))

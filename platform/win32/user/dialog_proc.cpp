@@ -146,7 +146,7 @@ LRESULT DialogDefault(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case DM_SETDEFID:
         StateOf(dialog).defaultId = static_cast<int>(LOWORD(wParam));
-        UpdateDefaultLook(dialog, GetFocus());
+        UpdateDefaultLook(dialog, GetFocus(), true);
         return TRUE;
     case DM_REPOSITION:
         Reposition(dialog);

@@ -1,0 +1,251 @@
+// Buttons driven through real input: a click on a push button, pressing and
+// leaving, Space, the automatic check box, and the owner-drawn button's
+// WM_DRAWITEM actions and states with its click and double-click notices.
+#include "dialog_test.h"
+
+#include <gmock/gmock.h>
+
+using namespace orva::test;
+using ::testing::ElementsAre;
+
+namespace
+{
+
+constexpr DWORD kPopup = DS_SETFONT | WS_POPUP | WS_VISIBLE;
+constexpr int kButton = 20;
+constexpr int kOther = 21;
+
+class Buttons : public DialogTest
+{
+protected:
+    HWND MakeDialog(DWORD buttonStyle)
+    {
+        DialogTemplate t(kPopup, 0, 0, 120, 60);
+        t.Item(DialogTemplate::kButton, "Go", kButton, buttonStyle | WS_TABSTOP | WS_VISIBLE, 10,
+               10, 50, 14)
+            .Item(DialogTemplate::kButton, "Other", kOther, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE,
+                  10, 30, 50, 14);
+        HWND dialog = Create(t);
+        Pump(dialog);
+        return dialog;
+    }
+
+    // The notices the dialog got, as "id:code".
+    std::vector<std::string> Commands() const
+    {
+        std::vector<std::string> out;
+        for (const LoggedMessage& m : log.Of(WM_COMMAND))
+            out.push_back(std::to_string(LOWORD(m.wParam)) + ":" +
+                          std::to_string(HIWORD(m.wParam)));
+        return out;
+    }
+
+    POINT Inside(HWND control, int dx = 0) const
+    {
+        POINT p = CentreOf(control);
+        p.x += dx;
+        return p;
+    }
+};
+
+TEST_F(Buttons, ClickOnAPushButtonFocusesCapturesAndNotifiesOnRelease)
+{
+    HWND dialog = MakeDialog(BS_PUSHBUTTON);
+    HWND button = GetDlgItem(dialog, kButton);
+    RecordWindow(button);
+    log.Name(button, "button");
+    log.Name(dialog, "dialog");
+    for (UINT noisy : std::initializer_list<UINT>{
+             WM_SETCURSOR, WM_NCHITTEST, WM_MOUSEMOVE, WM_GETDLGCODE, WM_CTLCOLORBTN, WM_PAINT,
+             WM_ERASEBKGND, WM_NCPAINT, WM_CTLCOLORDLG, WM_MOUSEACTIVATE, UINT{BM_GETSTATE}})
+        log.Ignore(noisy);
+    log.Clear();
+    const POINT p = Inside(button);
+    host.Press({p.x, p.y});
+    Pump(dialog);
+    EXPECT_NE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+    EXPECT_EQ(GetCapture(), button);
+    host.Release({p.x, p.y});
+    Pump(dialog);
+    EXPECT_THAT(log.Trace(),
+                ElementsAre("button:WM_LBUTTONDOWN", "dialog:WM_KILLFOCUS", "button:WM_SETFOCUS",
+                            "button:0x00F4", "button:WM_LBUTTONUP", "button:WM_CAPTURECHANGED",
+                            "dialog:WM_COMMAND"))
+        << "0x00F4: BM_SETSTYLE, the focused push button taking the default look";
+    EXPECT_THAT(Commands(), ElementsAre("20:0"));
+    EXPECT_EQ(reinterpret_cast<HWND>(log.Of(WM_COMMAND).front().lParam), button);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(SendMessageA(button, BM_GETSTATE, 0, 0), BST_FOCUS);
+    DestroyWindow(dialog);
+}
+
+TEST_F(Buttons, ReleasingOutsideTheButtonClicksNothing)
+{
+    HWND dialog = MakeDialog(BS_PUSHBUTTON);
+    HWND button = GetDlgItem(dialog, kButton);
+    const POINT in = Inside(button);
+    RECT r;
+    GetWindowRect(button, &r);
+    const orva::host::Point out{r.right + 5, in.y};
+    host.Press({in.x, in.y});
+    host.MoveMouse(out);
+    Pump(dialog);
+    EXPECT_EQ(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED, 0) << "up while outside";
+    host.MoveMouse({in.x, in.y});
+    Pump(dialog);
+    EXPECT_NE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED, 0) << "down again inside";
+    host.MoveMouse(out);
+    host.Release(out);
+    Pump(dialog);
+    EXPECT_TRUE(Commands().empty());
+    DestroyWindow(dialog);
+}
+
+struct KeyCase
+{
+    const char* name;
+    DWORD style;
+    std::vector<std::string> commands;
+    UINT checkAfter;
+};
+
+class ButtonSpace : public Buttons, public ::testing::WithParamInterface<KeyCase>
+{
+};
+
+TEST_P(ButtonSpace, SpaceOnTheFocusedButtonClicksIt)
+{
+    const KeyCase c = GetParam();
+    HWND dialog = MakeDialog(c.style);
+    HWND button = GetDlgItem(dialog, kButton);
+    SetFocus(button);
+    log.Clear();
+    host.KeyDown(VK_SPACE);
+    Pump(dialog);
+    EXPECT_NE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+    EXPECT_TRUE(Commands().empty()) << "nothing until the key comes up";
+    host.KeyUp(VK_SPACE);
+    Pump(dialog);
+    EXPECT_EQ(Commands(), c.commands);
+    EXPECT_EQ(SendMessageA(button, BM_GETCHECK, 0, 0), static_cast<LRESULT>(c.checkAfter));
+    DestroyWindow(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ButtonSpace,
+    ::testing::Values(KeyCase{"Push", BS_PUSHBUTTON, {"20:0"}, BST_UNCHECKED},
+                      KeyCase{"AutoCheckBox", BS_AUTOCHECKBOX, {"20:0"}, BST_CHECKED},
+                      KeyCase{"PlainCheckBox", BS_CHECKBOX, {"20:0"}, BST_UNCHECKED}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Buttons, AutomaticCheckBoxTogglesOnEachClickAndAnswersTheCheckCalls)
+{
+    HWND dialog = MakeDialog(BS_AUTOCHECKBOX);
+    HWND box = GetDlgItem(dialog, kButton);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kButton), BST_UNCHECKED);
+    Click(dialog, box);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kButton), BST_CHECKED);
+    host.AdvanceClock(1000); // no double click
+    Click(dialog, box);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kButton), BST_UNCHECKED);
+    EXPECT_TRUE(CheckDlgButton(dialog, kButton, BST_CHECKED));
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_THAT(Commands(), ElementsAre("20:0", "20:0")) << "BM_SETCHECK notifies nobody";
+    EXPECT_EQ(SendDlgItemMessageA(dialog, kOther, BM_GETCHECK, 0, 0), 0) << "push buttons";
+    DestroyWindow(dialog);
+}
+
+// What the owner was asked to draw: "action/state" in ODA_ and ODS_ bits.
+std::vector<std::string> Drawn(const MessageLog& log, std::vector<DRAWITEMSTRUCT>& items)
+{
+    std::vector<std::string> out;
+    (void)log;
+    for (const DRAWITEMSTRUCT& d : items)
+        out.push_back(std::to_string(d.itemAction) + "/" + std::to_string(d.itemState));
+    return out;
+}
+
+class OwnerDrawn : public Buttons
+{
+protected:
+    void SetUp() override
+    {
+        log.HandleAll(
+            [this](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT>
+            {
+                if (message != WM_DRAWITEM)
+                    return std::nullopt;
+                const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+                EXPECT_EQ(d->CtlType, static_cast<UINT>(ODT_BUTTON));
+                EXPECT_EQ(d->CtlID, static_cast<UINT>(kButton));
+                EXPECT_NE(d->hDC, nullptr);
+                EXPECT_EQ(WindowFromDC(d->hDC), d->hwndItem);
+                RECT client;
+                GetClientRect(d->hwndItem, &client);
+                EXPECT_TRUE(EqualRect(&client, &d->rcItem));
+                items.push_back(*d);
+                return TRUE;
+            });
+    }
+    std::vector<DRAWITEMSTRUCT> items;
+};
+
+TEST_F(OwnerDrawn, PaintAsksForTheWholeItem)
+{
+    HWND dialog = MakeDialog(BS_OWNERDRAW);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front().itemAction, static_cast<UINT>(ODA_DRAWENTIRE));
+    EXPECT_EQ(items.front().itemState, 0u);
+    items.clear();
+    EnableWindow(GetDlgItem(dialog, kButton), FALSE);
+    InvalidateRect(GetDlgItem(dialog, kButton), nullptr, TRUE);
+    Pump(dialog);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back().itemAction, static_cast<UINT>(ODA_DRAWENTIRE));
+    EXPECT_EQ(items.back().itemState, static_cast<UINT>(ODS_DISABLED));
+    DestroyWindow(dialog);
+}
+
+TEST_F(OwnerDrawn, DoubleClickDrawsFocusAndSelectionAndNotifiesClickThenDoubleClick)
+{
+    HWND dialog = MakeDialog(BS_OWNERDRAW);
+    HWND button = GetDlgItem(dialog, kButton);
+    items.clear();
+    log.Clear();
+    const POINT p = Inside(button);
+    host.DoubleClick({p.x, p.y});
+    Pump(dialog);
+    const std::string focus = std::to_string(ODA_FOCUS) + "/" + std::to_string(ODS_FOCUS);
+    const std::string down =
+        std::to_string(ODA_SELECT) + "/" + std::to_string(ODS_SELECTED | ODS_FOCUS);
+    const std::string up = std::to_string(ODA_SELECT) + "/" + std::to_string(ODS_FOCUS);
+    EXPECT_THAT(Drawn(log, items), ElementsAre(focus, down, up));
+    EXPECT_THAT(Commands(), ElementsAre("20:0", "20:5")) << "BN_CLICKED, then BN_DOUBLECLICKED";
+    DestroyWindow(dialog);
+}
+
+TEST_F(OwnerDrawn, ClicksFartherApartThanTheDoubleClickTimeAreTwoClicks)
+{
+    HWND dialog = MakeDialog(BS_OWNERDRAW);
+    HWND button = GetDlgItem(dialog, kButton);
+    log.Clear();
+    Click(dialog, button);
+    host.AdvanceClock(GetDoubleClickTime() + 1);
+    Click(dialog, button);
+    EXPECT_THAT(Commands(), ElementsAre("20:0", "20:0"));
+    DestroyWindow(dialog);
+}
+
+TEST_F(OwnerDrawn, LosingTheFocusDrawsTheFocusAction)
+{
+    HWND dialog = MakeDialog(BS_OWNERDRAW);
+    SetFocus(GetDlgItem(dialog, kButton));
+    items.clear();
+    SetFocus(GetDlgItem(dialog, kOther));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].itemAction, static_cast<UINT>(ODA_FOCUS));
+    EXPECT_EQ(items[0].itemState, 0u);
+    DestroyWindow(dialog);
+}
+
+} // namespace
