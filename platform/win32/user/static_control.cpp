@@ -1,6 +1,6 @@
 // The "Static" class: text with its alignment and prefix rule, SS_CENTERIMAGE,
-// SS_SUNKEN (a static edge), pictures (SS_BITMAP with STM_SETIMAGE, the
-// template's ordinal naming the bitmap resource; SS_ICON), the plain
+// SS_SUNKEN (a static edge), pictures (SS_BITMAP with STM_SETIMAGE, SS_ICON,
+// the template's ordinal naming the resource), the plain
 // rectangles and frames. Colours come from the parent's WM_CTLCOLORSTATIC;
 // statics take no part in focus and let the mouse through unless SS_NOTIFY.
 #include "control_classes.h"
@@ -122,7 +122,11 @@ LRESULT Create(HWND hwnd, LPARAM lParam)
             s.ownsImage = s.image != nullptr;
         }
         else
-            s.imageType = IMAGE_ICON; // icons come by STM_SETICON here
+        {
+            // Icons from resources are shared: the control never destroys one.
+            s.image = LoadIconA(cs->hInstance, name);
+            s.imageType = IMAGE_ICON;
+        }
     }
     Write(hwnd, s);
     // The title named the image; it is no text.
@@ -303,9 +307,8 @@ void Paint(HWND hwnd, HDC hdc)
         PaintPicture(hwnd, hdc, client, style, s);
     else if (type == SS_OWNERDRAW)
         PaintOwnerDrawn(hwnd, hdc, client);
-    else if (type >= SS_BLACKRECT && type <= SS_WHITEFRAME && type != SS_ICON)
-        PaintShape(hdc, client, type);
-    else if (type >= SS_ETCHEDHORZ && type <= SS_ETCHEDFRAME)
+    else if ((type >= SS_BLACKRECT && type <= SS_WHITEFRAME) ||
+             (type >= SS_ETCHEDHORZ && type <= SS_ETCHEDFRAME))
         PaintShape(hdc, client, type);
     else
         PaintText(hwnd, hdc, client, style, s);

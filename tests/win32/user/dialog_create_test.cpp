@@ -310,6 +310,24 @@ TEST_F(DialogCreate, ProgramAboutTemplateHasItsDefaultButtonAndEmblem)
     DestroyWindow(dialog);
 }
 
+TEST_F(DialogCreate, PictureStaticsLoadTheResourceTheirOrdinalNames)
+{
+    DialogTemplate t(kPopup, 0, 0, 100, 60);
+    t.Picture(IDB_EMBLEM, 10, SS_BITMAP | WS_VISIBLE, 4, 4, 20, 20)
+        .Picture(IDR_MAINFRAME, 11, SS_ICON | WS_VISIBLE, 50, 4, 20, 20)
+        .Picture(4321, 12, SS_BITMAP | WS_VISIBLE, 4, 40, 20, 10);
+    HWND dialog = Create(t);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(SendDlgItemMessageA(dialog, 10, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    EXPECT_NE(SendDlgItemMessageA(dialog, 11, STM_GETICON, 0, 0), 0);
+    RECT icon;
+    GetClientRect(GetDlgItem(dialog, 11), &icon);
+    EXPECT_EQ(icon.right, GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(SendDlgItemMessageA(dialog, 12, STM_GETIMAGE, IMAGE_BITMAP, 0), 0)
+        << "a missing resource leaves the picture empty";
+    DestroyWindow(dialog);
+}
+
 TEST_F(DialogCreate, InitDialogReturningFalseSetsNoFocus)
 {
     DialogTemplate t(kPopup, 0, 0, 100, 60);
