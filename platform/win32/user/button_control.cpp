@@ -6,12 +6,11 @@
 
 #include "control_classes.h"
 #include "control_paint.h"
+#include "control_state.h"
 #include "dialog_manager.h"
 
 #include "window_system.h"
 #include "window_table.h"
-
-#include <cstring>
 
 namespace orva::user::dialogs
 {
@@ -362,18 +361,12 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 ButtonState ReadButton(HWND button)
 {
-    ButtonState s;
-    Window* w = LookUpWindow(button);
-    if (w != nullptr && w->extra.size() >= sizeof(ButtonState))
-        std::memcpy(&s, w->extra.data(), sizeof(ButtonState));
-    return s;
+    return ReadControlState<ButtonState>(button);
 }
 
 void WriteButton(HWND button, const ButtonState& state)
 {
-    Window* w = LookUpWindow(button);
-    if (w != nullptr && w->extra.size() >= sizeof(ButtonState))
-        std::memcpy(w->extra.data(), &state, sizeof(ButtonState));
+    WriteControlState(button, state);
 }
 
 UINT ButtonType(HWND button)

@@ -5,11 +5,11 @@
 // statics take no part in focus and let the mouse through unless SS_NOTIFY.
 #include "control_classes.h"
 #include "control_paint.h"
+#include "control_state.h"
 
 #include "window_system.h"
 #include "window_table.h"
 
-#include <cstring>
 #include <string>
 
 namespace orva::user::dialogs
@@ -27,18 +27,12 @@ struct StaticState
 
 StaticState Read(HWND hwnd)
 {
-    StaticState s;
-    Window* w = LookUpWindow(hwnd);
-    if (w != nullptr && w->extra.size() >= sizeof(StaticState))
-        std::memcpy(&s, w->extra.data(), sizeof(StaticState));
-    return s;
+    return ReadControlState<StaticState>(hwnd);
 }
 
 void Write(HWND hwnd, const StaticState& s)
 {
-    Window* w = LookUpWindow(hwnd);
-    if (w != nullptr && w->extra.size() >= sizeof(StaticState))
-        std::memcpy(w->extra.data(), &s, sizeof(StaticState));
+    WriteControlState(hwnd, s);
 }
 
 DWORD StyleOf(HWND hwnd)
