@@ -200,6 +200,27 @@ void UpdateDefaultLook(HWND dialog, HWND focus, bool force)
 using namespace orva::user;
 using namespace orva::user::dialogs;
 
+namespace
+{
+
+// Where a walk through the dialog's controls starts: the dialog's own control
+// that holds hCtl (hCtl may be inside it). Fails as documented for a window
+// that is not in the dialog.
+bool StartAt(HWND hDlg, const std::vector<HWND>& controls, HWND& hCtl, std::ptrdiff_t& at)
+{
+    HWND held = ControlHolding(hDlg, hCtl);
+    if (held == nullptr)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    hCtl = held;
+    at = IndexOf(controls, held);
+    return true;
+}
+
+} // namespace
+
 HWND WINAPI GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
 {
     if (CheckedWindow(hDlg) == nullptr)
@@ -209,17 +230,8 @@ HWND WINAPI GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
     if (n == 0)
         return nullptr;
     std::ptrdiff_t at = bPrevious ? n : -1;
-    if (hCtl != nullptr)
-    {
-        HWND held = ControlHolding(hDlg, hCtl);
-        if (held == nullptr)
-        {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return nullptr;
-        }
-        hCtl = held;
-        at = IndexOf(controls, held);
-    }
+    if (hCtl != nullptr && !StartAt(hDlg, controls, hCtl, at))
+        return nullptr;
     const std::ptrdiff_t step = bPrevious ? -1 : 1;
     for (std::ptrdiff_t k = 1; k <= n; ++k)
     {
@@ -241,19 +253,10 @@ HWND WINAPI GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
     if (n == 0)
         return nullptr;
     std::ptrdiff_t at = bPrevious ? n - 1 : 0;
-    if (hCtl != nullptr)
-    {
-        HWND held = ControlHolding(hDlg, hCtl);
-        if (held == nullptr)
-        {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return nullptr;
-        }
-        hCtl = held;
-        at = IndexOf(controls, held);
-    }
-    else
+    if (hCtl == nullptr)
         hCtl = controls[static_cast<std::size_t>(at)];
+    else if (!StartAt(hDlg, controls, hCtl, at))
+        return nullptr;
     // The group runs from a WS_GROUP control up to the next one.
     std::ptrdiff_t first = at;
     while (first > 0 && (StyleOf(controls[static_cast<std::size_t>(first)]) & WS_GROUP) == 0)

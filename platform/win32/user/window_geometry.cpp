@@ -82,24 +82,39 @@ bool ClientOrigin(HWND hwnd, POINT& origin)
     return true;
 }
 
-} // namespace
-
-BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
+// What GetWindowRect and GetClientRect share: the desktop answers with the
+// screen, a bad handle or a missing rectangle fails as documented. Returns the
+// window whose rectangle is still to be filled in, or null when done.
+Window* RectQuery(HWND hWnd, LPRECT lpRect, BOOL& result)
 {
+    result = FALSE;
     if (hWnd == DesktopHandle())
     {
         if (lpRect != nullptr)
             *lpRect = ScreenRect();
-        return lpRect != nullptr;
+        result = lpRect != nullptr;
+        return nullptr;
     }
     Window* w = CheckedWindow(hWnd);
     if (w == nullptr)
-        return FALSE;
+        return nullptr;
     if (lpRect == nullptr)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
+        return nullptr;
     }
+    result = TRUE;
+    return w;
+}
+
+} // namespace
+
+BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
+{
+    BOOL result;
+    Window* w = RectQuery(hWnd, lpRect, result);
+    if (w == nullptr)
+        return result;
     const POINT origin = WindowOriginOnScreen(*w);
     *lpRect = {origin.x, origin.y, origin.x + Width(w->window), origin.y + Height(w->window)};
     return TRUE;
@@ -107,20 +122,10 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
 
 BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect)
 {
-    if (hWnd == DesktopHandle())
-    {
-        if (lpRect != nullptr)
-            *lpRect = ScreenRect();
-        return lpRect != nullptr;
-    }
-    Window* w = CheckedWindow(hWnd);
+    BOOL result;
+    Window* w = RectQuery(hWnd, lpRect, result);
     if (w == nullptr)
-        return FALSE;
-    if (lpRect == nullptr)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
+        return result;
     *lpRect = {0, 0, std::max(0, Width(w->client)), std::max(0, Height(w->client))};
     return TRUE;
 }
