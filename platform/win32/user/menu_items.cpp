@@ -89,7 +89,7 @@ HMENU WINAPI CreateMenu()
 {
     HMENU m = AddMenu(false);
     if (m == nullptr)
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        SetLastError(ERROR_NO_MORE_USER_HANDLES);
     return m;
 }
 
@@ -97,7 +97,7 @@ HMENU WINAPI CreatePopupMenu()
 {
     HMENU m = AddMenu(true);
     if (m == nullptr)
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        SetLastError(ERROR_NO_MORE_USER_HANDLES);
     return m;
 }
 

@@ -1,6 +1,7 @@
 // The handle table of menus and the lookups every menu call shares.
 #include "menu_table.h"
 
+#include "../handle_table.h"
 #include "../kernel/winbase.h"
 #include "../winerror.h"
 
@@ -13,44 +14,19 @@ namespace orva::user
 namespace
 {
 
-struct Slot
-{
-    std::unique_ptr<Menu> menu;
-    std::uint8_t generation = 1;
-};
+// Slot 0 is never handed out. The tag keeps menu handles apart from window handles.
+constexpr win32::HandleLayout kLayout{
+    .tag = std::uintptr_t{0x4D} << 24, .lastGeneration = 0xFF, .firstSlot = 1};
 
-// Slot 0 is never used. The tag keeps menu handles apart from window handles.
-constexpr std::uintptr_t kTag = std::uintptr_t{0x4D} << 24;
-
-std::vector<Slot>& Slots()
+win32::HandleTable<Menu>& Menus()
 {
-    static std::vector<Slot> slots(1);
-    return slots;
+    static win32::HandleTable<Menu> menus{kLayout};
+    return menus;
 }
 
-std::vector<std::size_t>& FreeSlots()
+std::uintptr_t ValueOf(HMENU menu)
 {
-    static std::vector<std::size_t> free;
-    return free;
-}
-
-HMENU MakeHandle(std::size_t index, std::uint8_t generation)
-{
-    return reinterpret_cast<HMENU>(kTag | (std::uintptr_t{generation} << 16) |
-                                   static_cast<std::uintptr_t>(index));
-}
-
-Slot* SlotOf(HMENU menu)
-{
-    const auto value = reinterpret_cast<std::uintptr_t>(menu);
-    if ((value & ~std::uintptr_t{0x00FFFFFF}) != kTag)
-        return nullptr;
-    const std::size_t index = value & 0xFFFF;
-    auto& slots = Slots();
-    if (index == 0 || index >= slots.size() || !slots[index].menu ||
-        slots[index].menu->handle != menu)
-        return nullptr;
-    return &slots[index];
+    return reinterpret_cast<std::uintptr_t>(menu);
 }
 
 bool FindByCommand(Menu& menu, UINT id, ItemRef& out, int depth)
@@ -90,43 +66,24 @@ void DestroyTree(HMENU handle, int depth)
 
 HMENU AddMenu(bool popup)
 {
-    auto& slots = Slots();
-    std::size_t index;
-    if (!FreeSlots().empty())
-    {
-        index = FreeSlots().back();
-        FreeSlots().pop_back();
-    }
-    else
-    {
-        if (slots.size() > 0xFFFF)
-            return nullptr;
-        index = slots.size();
-        slots.emplace_back();
-    }
-    Slot& slot = slots[index];
-    slot.menu = std::make_unique<Menu>();
-    slot.menu->handle = MakeHandle(index, slot.generation);
-    slot.menu->popup = popup;
-    return slot.menu->handle;
+    auto menu = std::make_unique<Menu>();
+    Menu* m = menu.get();
+    const std::uintptr_t handle = Menus().Add(std::move(menu));
+    if (handle == 0)
+        return nullptr;
+    m->handle = reinterpret_cast<HMENU>(handle);
+    m->popup = popup;
+    return m->handle;
 }
 
 void RemoveMenuEntry(HMENU menu)
 {
-    Slot* slot = SlotOf(menu);
-    if (slot == nullptr)
-        return;
-    slot->menu.reset();
-    if (++slot->generation == 0)
-        slot->generation = 1;
-    FreeSlots().push_back(
-        static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(menu) & 0xFFFF));
+    Menus().Remove(ValueOf(menu));
 }
 
 Menu* LookUpMenu(HMENU menu)
 {
-    Slot* slot = SlotOf(menu);
-    return slot != nullptr ? slot->menu.get() : nullptr;
+    return Menus().Find(ValueOf(menu));
 }
 
 Menu* CheckedMenu(HMENU menu)

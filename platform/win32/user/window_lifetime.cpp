@@ -165,7 +165,13 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     nWidth = std::max(0, nWidth);
     nHeight = std::max(0, nHeight);
 
-    Window& w = AddWindow();
+    Window* added = AddWindow();
+    if (added == nullptr)
+    {
+        SetLastError(ERROR_NO_MORE_USER_HANDLES);
+        return nullptr;
+    }
+    Window& w = *added;
     const HWND hwnd = w.handle;
     w.windowClass = windowClass;
     ++windowClass->windows;

@@ -1,42 +1,30 @@
 // The handle table of windows and the relations between entries.
 #include "window_table.h"
 
+#include "../handle_table.h"
 #include "../kernel/winbase.h"
 #include "../winerror.h"
-
-#include <algorithm>
 
 namespace orva::user
 {
 namespace
 {
 
-struct Slot
-{
-    std::unique_ptr<Window> window;
-    std::uint16_t generation = 1;
-};
+// Slot 0 is never handed out: it is the desktop's, so no window handle is a
+// small integer and none equals the desktop's.
+constexpr win32::HandleLayout kLayout{.tag = 0, .lastGeneration = 0xFFFF, .firstSlot = 1};
+constexpr std::uintptr_t kDesktopValue = 0x00010000; // slot 0, generation 1
 
-// Slot 0 is never used, so no window handle is a small integer.
-std::vector<Slot>& Slots()
+win32::HandleTable<Window>& Windows()
 {
-    static std::vector<Slot> slots(1);
-    return slots;
+    static win32::HandleTable<Window> windows{kLayout};
+    return windows;
 }
 
-std::vector<std::size_t>& FreeSlots()
+std::uintptr_t ValueOf(HWND hwnd)
 {
-    static std::vector<std::size_t> free;
-    return free;
+    return reinterpret_cast<std::uintptr_t>(hwnd);
 }
-
-HWND MakeHandle(std::size_t index, std::uint16_t generation)
-{
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(index) |
-                                  (static_cast<std::uintptr_t>(generation) << 16));
-}
-
-constexpr std::uintptr_t kDesktopValue = 0x00010000; // index 0, generation 1
 
 } // namespace
 
@@ -45,54 +33,25 @@ HWND DesktopHandle()
     return reinterpret_cast<HWND>(kDesktopValue);
 }
 
-Window& AddWindow()
+Window* AddWindow()
 {
-    auto& slots = Slots();
-    std::size_t index;
-    if (!FreeSlots().empty())
-    {
-        index = FreeSlots().back();
-        FreeSlots().pop_back();
-    }
-    else
-    {
-        index = slots.size();
-        slots.emplace_back();
-    }
-    Slot& slot = slots[index];
-    slot.window = std::make_unique<Window>();
-    slot.window->handle = MakeHandle(index, slot.generation);
-    return *slot.window;
+    auto window = std::make_unique<Window>();
+    Window* w = window.get();
+    const std::uintptr_t handle = Windows().Add(std::move(window));
+    if (handle == 0)
+        return nullptr;
+    w->handle = reinterpret_cast<HWND>(handle);
+    return w;
 }
 
 void RemoveWindow(HWND hwnd)
 {
-    const auto value = reinterpret_cast<std::uintptr_t>(hwnd);
-    const std::size_t index = value & 0xFFFF;
-    auto& slots = Slots();
-    if (index == 0 || index >= slots.size() || slots[index].window == nullptr)
-        return;
-    slots[index].window.reset();
-    // Generation 0 never names a window, so skip it on wrap-around.
-    if (++slots[index].generation == 0)
-        slots[index].generation = 1;
-    FreeSlots().push_back(index);
+    Windows().Remove(ValueOf(hwnd));
 }
 
 Window* LookUpWindow(HWND hwnd)
 {
-    const auto value = reinterpret_cast<std::uintptr_t>(hwnd);
-    if ((value >> 32) != 0)
-        return nullptr;
-    const std::size_t index = value & 0xFFFF;
-    const auto generation = static_cast<std::uint16_t>(value >> 16);
-    auto& slots = Slots();
-    if (index == 0 || index >= slots.size())
-        return nullptr;
-    Slot& slot = slots[index];
-    if (slot.window == nullptr || slot.generation != generation)
-        return nullptr;
-    return slot.window.get();
+    return Windows().Find(ValueOf(hwnd));
 }
 
 Window* CheckedWindow(HWND hwnd)
@@ -118,9 +77,7 @@ std::vector<HWND>& SiblingList(const Window& w)
 
 std::size_t LiveWindows()
 {
-    const auto& slots = Slots();
-    return static_cast<std::size_t>(std::count_if(
-        slots.begin(), slots.end(), [](const Slot& s) { return s.window != nullptr; }));
+    return Windows().CountIf([](const Window&) { return true; });
 }
 
 Window& TopLevelOf(Window& w)

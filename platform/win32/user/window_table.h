@@ -59,8 +59,9 @@ struct Window
 // The desktop window: the parent of every top-level window as GetAncestor sees it.
 HWND DesktopHandle();
 
-// Creates a table entry for a new window (not yet linked anywhere).
-Window& AddWindow();
+// Creates a table entry for a new window (not yet linked anywhere); null when
+// every handle is in use.
+Window* AddWindow();
 // Frees a window's entry; its handle turns stale.
 void RemoveWindow(HWND hwnd);
 
