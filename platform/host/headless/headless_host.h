@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/host.h"
+#include "screenshot.h"
 
 #include <deque>
 #include <functional>
@@ -14,19 +15,6 @@
 
 namespace orva::host
 {
-
-struct Screenshot
-{
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels; // 0x00RRGGBB, rows top to bottom
-
-    std::uint32_t at(int x, int y) const
-    {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(x)];
-    }
-};
 
 struct SurfaceState
 {

@@ -84,14 +84,7 @@ Image DialogTest::Capture(HWND hwnd) const
 {
     RECT r;
     GetWindowRect(hwnd, &r);
-    const host::Screenshot screen = Screen();
-    Image image;
-    image.width = r.right - r.left;
-    image.height = r.bottom - r.top;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            image.pixels.push_back(screen.at(x, y));
-    return image;
+    return ScreenArea(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 } // namespace orva::test

@@ -17,14 +17,4 @@ HICON FrameTest::ProgramIcon() const
     return LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCE(128));
 }
 
-Image FrameTest::ScreenArea(int left, int top, int width, int height) const
-{
-    const host::Screenshot shot = Screen();
-    Image image{width, height, {}};
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x)
-            image.pixels.push_back(shot.at(x, y));
-    return image;
-}
-
 } // namespace orva::test

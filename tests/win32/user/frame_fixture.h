@@ -33,9 +33,6 @@ protected:
     static POINT MaximizeBox() { return {CloseBox().x - 18, CloseBox().y}; }
     static POINT MinimizeBox() { return {CloseBox().x - 34, CloseBox().y}; }
     static POINT ClientPoint() { return {kLeft + 50, kTop + 60}; }
-
-    // The screen area of the window.
-    Image ScreenArea(int left, int top, int width, int height) const;
 };
 
 } // namespace orva::test

@@ -43,6 +43,17 @@ void UserTest::RunUntilIdle()
     EXPECT_TRUE(r.idle || r.quit) << "the message loop never went idle";
 }
 
+host::Screenshot UserTest::ScreenArea(int left, int top, int width, int height) const
+{
+    const host::Screenshot screen = Screen();
+    host::Screenshot area{width, height, {}};
+    area.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            area.pixels.push_back(screen.at(x, y));
+    return area;
+}
+
 const char* UserTest::RecorderClass(UINT style, HBRUSH background)
 {
     const std::string name = "Recorder" + std::to_string(m_classes.size());

@@ -24,6 +24,8 @@ protected:
     void RunUntilIdle();
     // The composed screen, as a person would see it.
     host::Screenshot Screen() const { return host.ComposedScreen(); }
+    // A part of it, in screen coordinates.
+    host::Screenshot ScreenArea(int left, int top, int width, int height) const;
     // A test window procedure's class, unregistered at the end.
     const char* RecorderClass(UINT style = 0, HBRUSH background = nullptr);
     HWND CreateTopLevel(int x, int y, int width, int height, DWORD style = WS_POPUP | WS_VISIBLE,
