@@ -90,6 +90,28 @@ const Key* walk(const Key& base, std::span<const std::string> names,
     return key;
 }
 
+// Reads the hive of an open key and finds the key in it; ERROR_KEY_DELETED once
+// someone has deleted it.
+LSTATUS read_key(const OpenKey& key, Key& root, const Key*& found)
+{
+    if (LSTATUS rc = load_hive(key.hive, root); rc != ERROR_SUCCESS)
+        return rc;
+    found = find_key(root, key.path);
+    return found ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+}
+
+// Changes an open key under the hive's lock, as change_hive does for the whole tree.
+template <class Change> LSTATUS change_key(const OpenKey& key, Change change)
+{
+    return change_hive(key.hive,
+                       [&](Key& root, bool& changed)
+                       {
+                           Key* found = find_key(root, key.path);
+                           return found ? change(*found, changed)
+                                        : static_cast<LSTATUS>(ERROR_KEY_DELETED);
+                       });
+}
+
 std::string value_name(LPCSTR lpValueName)
 {
     return lpValueName ? lpValueName : "";
@@ -113,11 +135,9 @@ LSTATUS WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM
         return rc;
 
     Key root;
-    if (LSTATUS rc = load_hive(key.hive, root); rc != ERROR_SUCCESS)
+    const Key* base = nullptr;
+    if (LSTATUS rc = read_key(key, root, base); rc != ERROR_SUCCESS)
         return rc;
-    const Key* base = find_key(root, key.path);
-    if (!base)
-        return ERROR_KEY_DELETED;
     if (!walk(*base, names, key.path))
         return ERROR_FILE_NOT_FOUND;
     if (LSTATUS rc = grant(key.hive, samDesired, key.access); rc != ERROR_SUCCESS)
@@ -148,11 +168,9 @@ LSTATUS WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD /*Reserved*/, L
         return ERROR_INVALID_PARAMETER;
 
     Key root;
-    if (LSTATUS rc = load_hive(key.hive, root); rc != ERROR_SUCCESS)
+    const Key* base = nullptr;
+    if (LSTATUS rc = read_key(key, root, base); rc != ERROR_SUCCESS)
         return rc;
-    const Key* base = find_key(root, key.path);
-    if (!base)
-        return ERROR_KEY_DELETED;
     DWORD access = 0;
     if (LSTATUS rc = grant(key.hive, samDesired, access); rc != ERROR_SUCCESS)
         return rc;
@@ -162,23 +180,21 @@ LSTATUS WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD /*Reserved*/, L
     if (!walk(*base, names, spelled))
     {
         // Creating is checked against the hive, not against the rights of hKey.
-        const LSTATUS rc = change_hive(key.hive,
-                                       [&](Key& current, bool& changed)
-                                       {
-                                           Key* parent = find_key(current, key.path);
-                                           if (!parent)
-                                               return static_cast<LSTATUS>(ERROR_KEY_DELETED);
-                                           spelled = key.path;
-                                           for (const auto& name : names)
-                                           {
-                                               bool made = false;
-                                               parent = &parent->add_subkey(name, &made);
-                                               changed = changed || made;
-                                               spelled.push_back(parent->name);
-                                           }
-                                           created = changed;
-                                           return static_cast<LSTATUS>(ERROR_SUCCESS);
-                                       });
+        const LSTATUS rc = change_key(key,
+                                      [&](Key& parent, bool& changed)
+                                      {
+                                          spelled = key.path;
+                                          Key* at = &parent;
+                                          for (const auto& name : names)
+                                          {
+                                              bool made = false;
+                                              at = &at->add_subkey(name, &made);
+                                              changed = changed || made;
+                                              spelled.push_back(at->name);
+                                          }
+                                          created = changed;
+                                          return static_cast<LSTATUS>(ERROR_SUCCESS);
+                                      });
         if (rc != ERROR_SUCCESS)
             return rc;
     }
@@ -200,11 +216,9 @@ LSTATUS WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserve
         return ERROR_ACCESS_DENIED;
 
     Key root;
-    if (LSTATUS rc = load_hive(key.hive, root); rc != ERROR_SUCCESS)
+    const Key* found = nullptr;
+    if (LSTATUS rc = read_key(key, root, found); rc != ERROR_SUCCESS)
         return rc;
-    const Key* found = find_key(root, key.path);
-    if (!found)
-        return ERROR_KEY_DELETED;
     const Value* value = found->find_value(value_name(lpValueName));
     if (!value)
         return ERROR_FILE_NOT_FOUND;
@@ -236,16 +250,13 @@ LSTATUS WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD /*Reserved*/,
     if ((!lpData && cbData != 0) || name.size() > kMaxValueNameLength)
         return ERROR_INVALID_PARAMETER;
     const std::span<const std::uint8_t> data(lpData, lpData ? cbData : 0);
-    return change_hive(key.hive,
-                       [&](Key& root, bool& changed)
-                       {
-                           Key* found = find_key(root, key.path);
-                           if (!found)
-                               return static_cast<LSTATUS>(ERROR_KEY_DELETED);
-                           found->set_value(name, dwType, data);
-                           changed = true;
-                           return static_cast<LSTATUS>(ERROR_SUCCESS);
-                       });
+    return change_key(key,
+                      [&](Key& found, bool& changed)
+                      {
+                          found.set_value(name, dwType, data);
+                          changed = true;
+                          return static_cast<LSTATUS>(ERROR_SUCCESS);
+                      });
 }
 
 LSTATUS WINAPI RegDeleteValueA(HKEY hKey, LPCSTR lpValueName)
@@ -256,16 +267,13 @@ LSTATUS WINAPI RegDeleteValueA(HKEY hKey, LPCSTR lpValueName)
     if (!(key.access & KEY_SET_VALUE))
         return ERROR_ACCESS_DENIED;
     const std::string name = value_name(lpValueName);
-    return change_hive(key.hive,
-                       [&](Key& root, bool& changed)
-                       {
-                           Key* found = find_key(root, key.path);
-                           if (!found)
-                               return static_cast<LSTATUS>(ERROR_KEY_DELETED);
-                           changed = found->remove_value(name);
-                           return static_cast<LSTATUS>(changed ? ERROR_SUCCESS
-                                                               : ERROR_FILE_NOT_FOUND);
-                       });
+    return change_key(key,
+                      [&](Key& found, bool& changed)
+                      {
+                          changed = found.remove_value(name);
+                          return static_cast<LSTATUS>(changed ? ERROR_SUCCESS
+                                                              : ERROR_FILE_NOT_FOUND);
+                      });
 }
 
 LSTATUS WINAPI RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey)
