@@ -9,6 +9,7 @@
 #define WINAPI
 #define CALLBACK
 #define APIENTRY
+#define PASCAL
 
 typedef int BOOL;
 typedef unsigned char BYTE;
