@@ -12,6 +12,9 @@ PACKAGES=(
     g++-mingw-w64-i686            # the 32-bit Windows build
 )
 JOBS=$(nproc)
+# Every build the test command makes treats warnings as errors; a user's build
+# does not, so a newer compiler's warning never stops it.
+CHECKED=(-DORVA_WERROR=ON)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -51,16 +54,16 @@ run)
 test)
     install_packages
     echo "== plain build =="
-    build build
+    build build "${CHECKED[@]}"
     run_tests build
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer =="
-    build build-sanitize -DORVA_SANITIZE=ON
+    build build-sanitize "${CHECKED[@]}" -DORVA_SANITIZE=ON
     run_tests build-sanitize
     echo "== fuzz targets (clang, libFuzzer), short runs =="
-    build build-fuzz -DORVA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    build build-fuzz "${CHECKED[@]}" -DORVA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
     run_tests build-fuzz
     echo "== 32-bit Windows build against the system's own headers (MinGW-w64) =="
-    build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+    build build-windows "${CHECKED[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -1,8 +1,10 @@
-# Shared target settings: the project's own code builds with warnings as errors.
+# Shared target settings: the project's own code builds with the full set of
+# warnings, and with warnings as errors where ORVA_WERROR asks for it (the test
+# command and CI), so that a user's build never stops on a new compiler's warning.
 
 function(orva_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-        -Wno-sign-conversion -Werror)
+        -Wno-sign-conversion $<$<BOOL:${ORVA_WERROR}>:-Werror>)
 endfunction()
 
 # orva_add_test(NAME SOURCES src... LIBS lib...): one GoogleTest executable whose
