@@ -12,9 +12,9 @@ PACKAGES=(
     g++-mingw-w64-i686            # the 32-bit Windows build
 )
 JOBS=$(nproc)
-# Every build the test command makes treats warnings as errors; a user's build
-# does not, so a newer compiler's warning never stops it.
-CHECKED=(-DORVA_WERROR=ON)
+# Every build the test command makes has its tests and treats warnings as
+# errors; a user's build does not, so a newer compiler's warning never stops it.
+CHECKED=(-DORVA_WERROR=ON -DBUILD_TESTING=ON)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -45,7 +45,8 @@ run_tests() {
 case "${1:-}" in
 run)
     install_packages
-    build build
+    # The program alone, in a folder of its own so it never undoes the test build.
+    build build -DBUILD_TESTING=OFF
     if [ -x build/app/orvanume ]; then
         exec build/app/orvanume
     fi
@@ -54,8 +55,8 @@ run)
 test)
     install_packages
     echo "== plain build =="
-    build build "${CHECKED[@]}"
-    run_tests build
+    build build-test "${CHECKED[@]}"
+    run_tests build-test
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer =="
     build build-sanitize "${CHECKED[@]}" -DORVA_SANITIZE=ON
     run_tests build-sanitize
