@@ -4,8 +4,8 @@
 #include "headless_host.h"
 #include "run_until_idle.h"
 
-#include "user/dialog_manager.h"
-#include "user/window_system.h"
+#include "user/dialogs/dialog_manager.h"
+#include "user/core/window_system.h"
 
 #include <windows.h>
 

@@ -3,8 +3,8 @@
 // the program's own templates, and templates that must be refused.
 #include "dialog_test.h"
 
-#include "user/dialog_manager.h"
-#include "user/window_system.h"
+#include "user/dialogs/dialog_manager.h"
+#include "user/core/window_system.h"
 
 #include "resource.h"
 

@@ -2,15 +2,15 @@
 // capture, clicked on release inside or by Space, BN_CLICKED (and for
 // owner-drawn buttons BN_DOUBLECLICKED) to the parent, the check state of
 // check boxes and radio buttons, and the BM_ messages.
-#include "button_control.h"
+#include "user/controls/button_control.h"
 
-#include "control_classes.h"
-#include "control_paint.h"
-#include "control_state.h"
-#include "dialog_manager.h"
+#include "user/controls/control_classes.h"
+#include "user/controls/control_paint.h"
+#include "user/controls/control_state.h"
+#include "user/dialogs/dialog_manager.h"
 
-#include "window_system.h"
-#include "window_table.h"
+#include "user/core/window_system.h"
+#include "user/core/window_table.h"
 
 namespace orva::user::dialogs
 {

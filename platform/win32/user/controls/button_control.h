@@ -4,7 +4,7 @@
 // The behaviour (mouse, keyboard, messages) is in button_control.cpp.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user::dialogs
 {

@@ -1,6 +1,6 @@
 // The standard controls' shared drawing: parent colours, child frames, fonts
 // and greyed text.
-#include "control_paint.h"
+#include "user/controls/control_paint.h"
 
 namespace orva::user::dialogs
 {

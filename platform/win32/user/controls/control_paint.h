@@ -3,7 +3,7 @@
 // edges), the control's font selected for one scope, and greyed text.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user::dialogs
 {

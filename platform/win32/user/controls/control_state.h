@@ -3,7 +3,7 @@
 // whole; a window without room for it reads as a fresh state.
 #pragma once
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
 #include <cstring>
 #include <type_traits>

@@ -1,8 +1,8 @@
 // The system's predefined window classes. Each class's own file defines its
 // window procedure and a registration function that calls
 // RegisterSystemClass; list those calls here.
-#include "control_classes.h"
-#include "window_system.h"
+#include "user/controls/control_classes.h"
+#include "user/core/window_system.h"
 
 namespace orva::user
 {

@@ -3,12 +3,12 @@
 // the template's ordinal naming the resource), the plain
 // rectangles and frames. Colours come from the parent's WM_CTLCOLORSTATIC;
 // statics take no part in focus and let the mouse through unless SS_NOTIFY.
-#include "control_classes.h"
-#include "control_paint.h"
-#include "control_state.h"
+#include "user/controls/control_classes.h"
+#include "user/controls/control_paint.h"
+#include "user/controls/control_state.h"
 
-#include "window_system.h"
-#include "window_table.h"
+#include "user/core/window_system.h"
+#include "user/core/window_table.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 // DefWindowProc: the documented default handling of each message. The frame
 // code sees every message first (FrameDefWindowProc) and takes the
 // non-client ones it draws and drives.
-#include "focus.h"
-#include "painting.h"
-#include "surfaces.h"
-#include "window_classes.h"
-#include "window_position.h"
-#include "window_system.h"
-#include "window_table.h"
+#include "user/core/focus.h"
+#include "user/core/painting.h"
+#include "user/core/surfaces.h"
+#include "user/core/window_classes.h"
+#include "user/core/window_position.h"
+#include "user/core/window_system.h"
+#include "user/core/window_table.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,12 +1,12 @@
 // Focus, activation and capture: SetFocus, SetActiveWindow, EnableWindow,
 // SetCapture and the messages each sends, in the documented order.
-#include "focus.h"
+#include "user/core/focus.h"
 
-#include "input_router.h"
-#include "painting.h"
+#include "user/core/input_router.h"
+#include "user/core/painting.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 namespace orva::user
 {

@@ -2,7 +2,7 @@
 // happens to each when a window is disabled, hidden or destroyed.
 #pragma once
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
 namespace orva::user
 {

@@ -3,11 +3,11 @@
 // chooses), made by CreateIconFromResourceEx. Shared icons are made once per
 // module, name and size, and live as long as the process; the system's own
 // application icon is drawn here.
-#include "../gdi/object_table.h"
-#include "../kernel/icon_group.h"
-#include "../kernel/winbase.h"
-#include "../winerror.h"
-#include "winuser.h"
+#include "gdi/object_table.h"
+#include "kernel/icon_group.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
+#include "user/winuser.h"
 
 #include <cctype>
 #include <map>

@@ -3,12 +3,12 @@
 // their visible, enabled children in z-order, asking each with WM_NCHITTEST
 // (HTTRANSPARENT passes the point on to what lies beneath). Keys go to the
 // focus window, or as WM_SYSKEY* to the active window when none has focus.
-#include "input_router.h"
+#include "user/core/input_router.h"
 
-#include "focus.h"
-#include "keyboard_layout.h"
-#include "window_classes.h"
-#include "window_table.h"
+#include "user/core/focus.h"
+#include "user/core/keyboard_layout.h"
+#include "user/core/window_classes.h"
+#include "user/core/window_table.h"
 
 #include "host/host.h"
 

@@ -4,7 +4,7 @@
 // and the key state that GetKeyState reports.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,6 +1,6 @@
 // The US keyboard layout: scan codes of the virtual keys and the characters
 // keys make, for MapVirtualKey and TranslateMessage.
-#include "keyboard_layout.h"
+#include "user/core/keyboard_layout.h"
 
 #include <array>
 #include <cstring>

@@ -3,7 +3,7 @@
 // use it; MapVirtualKey shows it to programs.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

@@ -1,11 +1,11 @@
 // SendMessage, CallWindowProc, DispatchMessage and TranslateMessage: calling
 // window procedures directly, through whatever subclass is installed.
-#include "input_router.h"
-#include "message_queue.h"
-#include "window_table.h"
+#include "user/core/input_router.h"
+#include "user/core/message_queue.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 using namespace orva::user;
 

@@ -1,16 +1,16 @@
 // The thread's queue: PostMessage, GetMessage, PeekMessage, WaitMessage and
 // PostQuitMessage. Retrieval order: posted messages, input, WM_QUIT, WM_PAINT.
-#include "message_queue.h"
+#include "user/core/message_queue.h"
 
-#include "input_router.h"
-#include "painting.h"
-#include "surfaces.h"
-#include "window_table.h"
+#include "user/core/input_router.h"
+#include "user/core/painting.h"
+#include "user/core/surfaces.h"
+#include "user/core/window_table.h"
 
 #include "host/host.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <algorithm>
 #include <deque>

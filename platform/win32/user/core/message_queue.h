@@ -3,7 +3,7 @@
 // messages of a window that goes away. The retrieval calls live beside it.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

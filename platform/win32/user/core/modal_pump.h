@@ -3,7 +3,7 @@
 // the queue, waiting for one if need be.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

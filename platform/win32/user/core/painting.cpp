@@ -1,14 +1,14 @@
 // Update regions, the order windows paint in, BeginPaint/EndPaint, the
 // invalidation calls and RedrawWindow, and the DCs windows draw through.
-#include "painting.h"
+#include "user/core/painting.h"
 
-#include "surfaces.h"
-#include "window_system.h"
+#include "user/core/surfaces.h"
+#include "user/core/window_system.h"
 
 #include "gdi/window_surface.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <algorithm>
 

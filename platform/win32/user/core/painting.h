@@ -4,7 +4,7 @@
 // may draw on.
 #pragma once
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
 #include <vector>
 

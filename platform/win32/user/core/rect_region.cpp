@@ -1,5 +1,5 @@
 // Rectangle list arithmetic for update and visible regions.
-#include "rect_region.h"
+#include "user/core/rect_region.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // banding or coalescing beyond what keeps the list short.
 #pragma once
 
-#include "../windef.h"
+#include "windef.h"
 
 #include <span>
 #include <vector>

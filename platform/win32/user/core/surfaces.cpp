@@ -1,6 +1,6 @@
 // Top-level surfaces: made with the window, resized with it, and presented
 // to the host in changed rectangles once the queue runs dry.
-#include "surfaces.h"
+#include "user/core/surfaces.h"
 
 #include "gdi/window_surface.h"
 

@@ -3,7 +3,7 @@
 // pixels are collected and handed to the host once per idle pass.
 #pragma once
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
 namespace orva::user
 {

@@ -3,7 +3,7 @@
 // Each call makes a new font; the caller deletes it.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

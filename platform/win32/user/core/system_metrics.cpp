@@ -1,11 +1,11 @@
 // System metrics in the classic "Windows Standard" scheme at 96 dpi, the
 // clock, the double-click time, cursors, beeps and the absent help viewer.
-#include "winuser.h"
+#include "user/winuser.h"
 
 #include "host/host.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
 // RegisterClass and friends: the class table, looked up by name or atom.
-#include "window_classes.h"
+#include "user/core/window_classes.h"
 
-#include "window_system.h"
-#include "window_table.h"
+#include "user/core/window_system.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 // system's predefined classes, found by name or atom.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 #include <string>
 #include <vector>

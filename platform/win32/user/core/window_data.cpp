@@ -1,10 +1,10 @@
 // GetWindowLongPtr and SetWindowLongPtr (window procedure, instance, owner,
 // id, styles, user data, extra bytes) and the window text calls.
-#include "window_classes.h"
-#include "window_table.h"
+#include "user/core/window_classes.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <cstring>
 

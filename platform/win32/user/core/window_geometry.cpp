@@ -1,10 +1,10 @@
 // Window and client rectangles, the classic frame thickness, and the mapping
 // of points between windows and the screen.
-#include "window_system.h"
-#include "window_table.h"
+#include "user/core/window_system.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <algorithm>
 

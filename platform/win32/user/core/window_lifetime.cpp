@@ -2,17 +2,17 @@
 // (WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE) and death
 // (WM_DESTROY parent first, WM_NCDESTROY children first), and the bookkeeping
 // around them.
-#include "focus.h"
-#include "input_router.h"
-#include "message_queue.h"
-#include "painting.h"
-#include "surfaces.h"
-#include "window_classes.h"
-#include "window_system.h"
-#include "window_table.h"
+#include "user/core/focus.h"
+#include "user/core/input_router.h"
+#include "user/core/message_queue.h"
+#include "user/core/painting.h"
+#include "user/core/surfaces.h"
+#include "user/core/window_classes.h"
+#include "user/core/window_system.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 // SetWindowPos, MoveWindow and ShowWindow: z-order, position, size and
 // visibility with WM_WINDOWPOSCHANGING/CHANGED, WM_NCCALCSIZE, WM_SHOWWINDOW,
 // minimizing and restoring, and the repainting each change calls for.
-#include "window_position.h"
+#include "user/core/window_position.h"
 
-#include "focus.h"
-#include "painting.h"
-#include "surfaces.h"
-#include "window_system.h"
-#include "window_table.h"
+#include "user/core/focus.h"
+#include "user/core/painting.h"
+#include "user/core/surfaces.h"
+#include "user/core/window_system.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <algorithm>
 

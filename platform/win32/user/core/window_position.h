@@ -1,7 +1,7 @@
 // What DefWindowProc needs from the positioning code.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

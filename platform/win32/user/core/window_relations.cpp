@@ -1,10 +1,10 @@
 // How windows relate: parents, owners, siblings in z-order, ancestors, child
 // ids, enumeration and the window at a point.
-#include "input_router.h"
-#include "window_table.h"
+#include "user/core/input_router.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <algorithm>
 

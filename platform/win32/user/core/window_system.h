@@ -3,7 +3,7 @@
 // shared with the frame code, and counts. Not part of <windows.h>.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,9 +1,9 @@
 // The handle table of windows and the relations between entries.
-#include "window_table.h"
+#include "user/core/window_table.h"
 
-#include "../handle_table.h"
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "handle_table.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 namespace orva::user
 {

@@ -3,8 +3,8 @@
 // window holds is here; what the calls do with it lives in the files beside.
 #pragma once
 
-#include "rect_region.h"
-#include "winuser.h"
+#include "user/core/rect_region.h"
+#include "user/winuser.h"
 
 #include "host/host.h"
 

@@ -2,12 +2,12 @@
 // own message loop with the owner disabled; EndDialog ends it after the
 // current message. A WM_QUIT seen inside ends the box and is posted again for
 // the loop outside.
-#include "dialog_manager.h"
+#include "user/dialogs/dialog_manager.h"
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 namespace orva::user::dialogs
 {

@@ -2,16 +2,16 @@
 // dialog window at its place, the controls in template order with WM_SETFONT,
 // then WM_INITDIALOG and the first focus. CreateDialogIndirectParam and
 // CreateDialogParam.
-#include "dialog_manager.h"
+#include "user/dialogs/dialog_manager.h"
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
 #include "kernel/ansi_text.h"
 #include "kernel/dialog_template.h"
 #include "kernel/module_registry.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <algorithm>
 #include <optional>

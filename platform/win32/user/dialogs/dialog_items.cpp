@@ -1,11 +1,11 @@
 // The calls that reach a dialog's controls by id: SendDlgItemMessage, the
 // item text and number calls, and the check state of buttons.
-#include "dialog_manager.h"
+#include "user/dialogs/dialog_manager.h"
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <cerrno>
 #include <cstdlib>

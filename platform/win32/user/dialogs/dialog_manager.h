@@ -4,7 +4,7 @@
 // the focus the way the keyboard interface does. Not part of <windows.h>.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 #include <cstddef>
 #include <span>

@@ -2,12 +2,12 @@
 // tab stops, arrow keys within a group, Enter for the default push button,
 // Escape for IDCANCEL), GetNextDlgTabItem, GetNextDlgGroupItem, and moving the
 // focus with the default push button's look following it.
-#include "dialog_manager.h"
+#include "user/dialogs/dialog_manager.h"
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <vector>
 

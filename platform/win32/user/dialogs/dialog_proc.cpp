@@ -2,11 +2,11 @@
 // every message first; what it leaves gets the dialog defaults (the
 // WM_CTLCOLORDLG background, WM_CLOSE as IDCANCEL, the default push button,
 // WM_NEXTDLGCTL, the focus kept across deactivation), then DefWindowProc.
-#include "control_classes.h"
-#include "dialog_manager.h"
+#include "user/controls/control_classes.h"
+#include "user/dialogs/dialog_manager.h"
 
-#include "window_system.h"
-#include "window_table.h"
+#include "user/core/window_system.h"
+#include "user/core/window_table.h"
 
 #include <algorithm>
 #include <cstring>

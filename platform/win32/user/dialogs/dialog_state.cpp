@@ -1,8 +1,8 @@
 // The dialog manager's per-dialog state, kept beside the window table and
 // dropped when the dialog's WM_NCDESTROY reaches DefDlgProc.
-#include "dialog_manager.h"
+#include "user/dialogs/dialog_manager.h"
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
 #include <map>
 

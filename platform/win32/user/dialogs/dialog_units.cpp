@@ -1,12 +1,12 @@
 // Dialog units: the base units of a dialog's font, MapDialogRect and
 // GetDialogBaseUnits. Four horizontal units make one average character width,
 // eight vertical units one character height.
-#include "dialog_manager.h"
+#include "user/dialogs/dialog_manager.h"
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // Making menus and changing their items: CreateMenu, AppendMenu and its
 // relatives, enabling and checking items, and reading them back.
-#include "menu_table.h"
-#include "menu_tracker.h"
+#include "user/menus/menu_table.h"
+#include "user/menus/menu_tracker.h"
 
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <algorithm>
 #include <cstring>

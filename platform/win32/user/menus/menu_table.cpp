@@ -1,9 +1,9 @@
 // The handle table of menus and the lookups every menu call shares.
-#include "menu_table.h"
+#include "user/menus/menu_table.h"
 
-#include "../handle_table.h"
-#include "../kernel/winbase.h"
-#include "../winerror.h"
+#include "handle_table.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
 
 #include <cctype>
 #include <cstdint>

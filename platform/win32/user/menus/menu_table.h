@@ -3,7 +3,7 @@
 // system menu and popup tracking live in the files beside.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // TrackPopupMenu and the system menu both run through it.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

@@ -1,8 +1,8 @@
 // The class of popup menu windows, "#32768": they never take activation or
 // focus, paint the open menu's items, and leave input to the menu loop.
-#include "menu_tracker.h"
+#include "user/menus/menu_tracker.h"
 
-#include "window_system.h"
+#include "user/core/window_system.h"
 
 namespace orva::user
 {

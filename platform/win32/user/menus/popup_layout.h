@@ -4,7 +4,7 @@
 // on the right, and accelerator texts (after a tab) in a column of their own.
 #pragma once
 
-#include "menu_table.h"
+#include "user/menus/menu_table.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // and submenu arrows.
 #pragma once
 
-#include "popup_layout.h"
+#include "user/menus/popup_layout.h"
 
 namespace orva::user
 {

@@ -1,11 +1,11 @@
 // The caption buttons' own little loop: capture, pushed while over, the
 // command on a release over the button.
-#include "frame_actions.h"
+#include "user/nonclient/frame_actions.h"
 
-#include "frame_geometry.h"
-#include "frame_paint.h"
-#include "frame_state.h"
-#include "modal_pump.h"
+#include "user/nonclient/frame_geometry.h"
+#include "user/nonclient/frame_paint.h"
+#include "user/nonclient/frame_state.h"
+#include "user/core/modal_pump.h"
 
 namespace orva::user
 {

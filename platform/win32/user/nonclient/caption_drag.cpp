@@ -1,10 +1,10 @@
 // Moving a window by its caption: the whole window follows the pointer (no
 // outline), with WM_ENTERSIZEMOVE, WM_MOVING for each step and
 // WM_EXITSIZEMOVE.
-#include "frame_actions.h"
+#include "user/nonclient/frame_actions.h"
 
-#include "modal_pump.h"
-#include "window_table.h"
+#include "user/core/modal_pump.h"
+#include "user/core/window_table.h"
 
 namespace orva::user
 {

@@ -3,7 +3,7 @@
 // menu opened from the icon, the keyboard or a right click.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

@@ -3,14 +3,14 @@
 // buttons, the system menu from the icon, Alt+Space and a right click, and
 // the window commands that need the frame (SC_MOVE, SC_KEYMENU,
 // SC_MOUSEMENU; SC_MINIMIZE first asks for the iconic window's icon).
-#include "window_system.h"
+#include "user/core/window_system.h"
 
-#include "frame_actions.h"
-#include "frame_geometry.h"
-#include "frame_paint.h"
-#include "frame_state.h"
-#include "host_icon.h"
-#include "system_menu.h"
+#include "user/nonclient/frame_actions.h"
+#include "user/nonclient/frame_geometry.h"
+#include "user/nonclient/frame_paint.h"
+#include "user/nonclient/frame_state.h"
+#include "user/nonclient/host_icon.h"
+#include "user/nonclient/system_menu.h"
 
 namespace orva::user
 {

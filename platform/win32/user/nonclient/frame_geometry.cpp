@@ -2,10 +2,10 @@
 // line beneath it, the small icon at its left, and 16 x 14 buttons at its
 // right: close apart, minimize and maximize side by side. A window with only
 // one of the two boxes shows both, the other one disabled.
-#include "frame_geometry.h"
+#include "user/nonclient/frame_geometry.h"
 
-#include "window_classes.h"
-#include "window_system.h"
+#include "user/core/window_classes.h"
+#include "user/core/window_system.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // against them. Painting and the mouse code both work from this layout.
 #pragma once
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
 namespace orva::user
 {

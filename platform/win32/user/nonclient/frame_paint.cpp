@@ -2,12 +2,12 @@
 // line for WS_BORDER, sunken edges for WS_EX_CLIENTEDGE and WS_EX_STATICEDGE,
 // and the caption bar in the active or inactive caption colour with the small
 // icon, the title in the bold caption font and the DrawFrameControl buttons.
-#include "frame_paint.h"
+#include "user/nonclient/frame_paint.h"
 
-#include "frame_geometry.h"
-#include "frame_state.h"
-#include "host_icon.h"
-#include "system_fonts.h"
+#include "user/nonclient/frame_geometry.h"
+#include "user/nonclient/frame_state.h"
+#include "user/nonclient/host_icon.h"
+#include "user/core/system_fonts.h"
 
 namespace orva::user
 {

@@ -2,7 +2,7 @@
 // alone when the window is activated or a caption button is pressed.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

@@ -1,7 +1,7 @@
 // Per-window frame state, dropped with the window (or found stale later).
-#include "frame_state.h"
+#include "user/nonclient/frame_state.h"
 
-#include "window_table.h"
+#include "user/core/window_table.h"
 
 #include <map>
 

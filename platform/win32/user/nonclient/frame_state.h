@@ -3,7 +3,7 @@
 // and the icon last given to the host for it.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

@@ -1,10 +1,10 @@
 // Icons handed to the host, drawn over the button face into a small surface.
 // Hosts take plain pixels; the face colour stands in for transparency.
-#include "host_icon.h"
+#include "user/nonclient/host_icon.h"
 
-#include "frame_geometry.h"
-#include "frame_state.h"
-#include "window_classes.h"
+#include "user/nonclient/frame_geometry.h"
+#include "user/nonclient/frame_state.h"
+#include "user/core/window_classes.h"
 
 #include "gdi/window_surface.h"
 

@@ -3,7 +3,7 @@
 // whose class has no icon when it is minimized.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

@@ -1,11 +1,11 @@
 // GetSystemMenu and the standard window menu: Restore, Move, Size, Minimize,
 // Maximize, a separator and Close (the default item). A window that can
 // neither be sized, minimized nor maximized gets only Move and Close.
-#include "system_menu.h"
+#include "user/nonclient/system_menu.h"
 
-#include "menu_table.h"
-#include "window_classes.h"
-#include "window_table.h"
+#include "user/menus/menu_table.h"
+#include "user/core/window_classes.h"
+#include "user/core/window_table.h"
 
 #include <map>
 

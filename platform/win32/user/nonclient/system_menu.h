@@ -3,7 +3,7 @@
 // window. Showing it is the menu tracker's job.
 #pragma once
 
-#include "winuser.h"
+#include "user/winuser.h"
 
 namespace orva::user
 {

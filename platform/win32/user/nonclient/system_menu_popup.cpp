@@ -1,11 +1,11 @@
 // Showing the system menu: placed below the caption icon (or at the pointer),
 // its items grayed as the window's state says, and the chosen command posted
 // as WM_SYSCOMMAND, with the pointer position when chosen with the mouse.
-#include "frame_actions.h"
+#include "user/nonclient/frame_actions.h"
 
-#include "frame_geometry.h"
-#include "menu_tracker.h"
-#include "system_menu.h"
+#include "user/nonclient/frame_geometry.h"
+#include "user/menus/menu_tracker.h"
+#include "user/nonclient/system_menu.h"
 
 namespace orva::user
 {

@@ -1,7 +1,7 @@
 // The window system test fixture.
 #include "user_test.h"
 
-#include "user/window_system.h"
+#include "user/core/window_system.h"
 
 namespace orva::test
 {
