@@ -1,12 +1,9 @@
 // Update regions and the paint pass: invalidation with the rule for child
-// windows, what WM_PAINT goes to next, painting at once (UpdateWindow and
-// RedrawWindow's "now" flags), and the visible parts of a window that its DCs
-// may draw on.
+// windows, what WM_PAINT goes to next, and painting at once (UpdateWindow and
+// RedrawWindow's "now" flags). The DCs themselves are window_dcs.h's.
 #pragma once
 
 #include "user/core/window_table.h"
-
-#include <vector>
 
 namespace orva::user
 {
@@ -34,21 +31,5 @@ HWND NextWindowToPaint(HWND filter);
 // Sends the pending WM_NCPAINT, WM_ERASEBKGND and WM_PAINT at once.
 void PaintNow(HWND hwnd, bool eraseOnly, bool children);
 void PaintFrameIfNeeded(HWND hwnd);
-
-// The parts of a window's client area (or whole window) a DC on it may draw
-// on, in surface pixels.
-struct ClipOptions
-{
-    bool wholeWindow = false;
-    bool clipChildren = false;
-    bool clipSiblings = false;
-    bool parentClip = false;
-};
-RectRegion VisibleRegion(const Window& w, const ClipOptions& options);
-
-// DCs of windows: made, released, and dropped with their window.
-HDC MakeWindowDC(Window& w, const ClipOptions& options, const RectRegion* limit);
-bool ReleaseWindowDC(HDC hdc);
-void ReleaseDCsOf(HWND hwnd);
 
 } // namespace orva::user

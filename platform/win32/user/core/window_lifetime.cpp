@@ -6,6 +6,7 @@
 #include "user/core/input_router.h"
 #include "user/core/message_queue.h"
 #include "user/core/painting.h"
+#include "user/core/window_dcs.h"
 #include "user/core/surfaces.h"
 #include "user/core/window_classes.h"
 #include "user/core/window_system.h"
