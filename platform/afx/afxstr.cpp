@@ -127,8 +127,8 @@ LPTSTR CString::GetBuffer(int nMinBufLength)
 
 void CString::ReleaseBuffer(int nNewLength)
 {
-    std::size_t length = nNewLength < 0 ? std::strlen(m_text.c_str())
-                                        : static_cast<std::size_t>(nNewLength);
+    std::size_t length =
+        nNewLength < 0 ? std::strlen(m_text.c_str()) : static_cast<std::size_t>(nNewLength);
     m_text.resize(std::min(length, m_text.size()));
 }
 
@@ -158,4 +158,23 @@ CString operator+(const CString& left, TCHAR right)
     CString result(left);
     result += right;
     return result;
+}
+
+BOOL CString::LoadString(UINT nID)
+{
+    // LoadString truncates to the buffer, so grow it until the text fits; a
+    // string table entry holds at most 65535 characters.
+    HINSTANCE hInstance = ::GetModuleHandle(NULL);
+    for (int size = 256; size <= 65536 * 2; size *= 2)
+    {
+        std::string buffer(static_cast<std::size_t>(size), '\0');
+        const int length = ::LoadString(hInstance, nID, buffer.data(), size);
+        if (length < size - 1)
+        {
+            m_text.assign(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+            return length > 0;
+        }
+    }
+    m_text.clear();
+    return FALSE;
 }

@@ -50,6 +50,10 @@ public:
     void Format(LPCTSTR pszFormat, ...) AFX_PRINTF_FORMAT(2, 3);
     void FormatV(LPCTSTR pszFormat, va_list args) AFX_PRINTF_FORMAT(2, 0);
 
+    // The string table entry nID of the program's own module; FALSE, and the
+    // string empty, when there is none or it is empty.
+    BOOL LoadString(UINT nID);
+
     // Direct access for routines that write into a character array. The buffer
     // holds at least nMinBufLength characters plus the terminating NUL and is
     // valid until the next call that changes the string. ReleaseBuffer with -1
@@ -67,21 +71,75 @@ CString operator+(const CString& left, LPCTSTR right);
 CString operator+(LPCTSTR left, const CString& right);
 CString operator+(const CString& left, TCHAR right);
 
-inline bool operator==(const CString& a, const CString& b) { return a.Compare(b) == 0; }
-inline bool operator==(const CString& a, LPCTSTR b) { return a.Compare(b) == 0; }
-inline bool operator==(LPCTSTR a, const CString& b) { return b.Compare(a) == 0; }
-inline bool operator!=(const CString& a, const CString& b) { return a.Compare(b) != 0; }
-inline bool operator!=(const CString& a, LPCTSTR b) { return a.Compare(b) != 0; }
-inline bool operator!=(LPCTSTR a, const CString& b) { return b.Compare(a) != 0; }
-inline bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }
-inline bool operator<(const CString& a, LPCTSTR b) { return a.Compare(b) < 0; }
-inline bool operator<(LPCTSTR a, const CString& b) { return b.Compare(a) > 0; }
-inline bool operator>(const CString& a, const CString& b) { return a.Compare(b) > 0; }
-inline bool operator>(const CString& a, LPCTSTR b) { return a.Compare(b) > 0; }
-inline bool operator>(LPCTSTR a, const CString& b) { return b.Compare(a) < 0; }
-inline bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }
-inline bool operator<=(const CString& a, LPCTSTR b) { return a.Compare(b) <= 0; }
-inline bool operator<=(LPCTSTR a, const CString& b) { return b.Compare(a) >= 0; }
-inline bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
-inline bool operator>=(const CString& a, LPCTSTR b) { return a.Compare(b) >= 0; }
-inline bool operator>=(LPCTSTR a, const CString& b) { return b.Compare(a) <= 0; }
+inline bool operator==(const CString& a, const CString& b)
+{
+    return a.Compare(b) == 0;
+}
+inline bool operator==(const CString& a, LPCTSTR b)
+{
+    return a.Compare(b) == 0;
+}
+inline bool operator==(LPCTSTR a, const CString& b)
+{
+    return b.Compare(a) == 0;
+}
+inline bool operator!=(const CString& a, const CString& b)
+{
+    return a.Compare(b) != 0;
+}
+inline bool operator!=(const CString& a, LPCTSTR b)
+{
+    return a.Compare(b) != 0;
+}
+inline bool operator!=(LPCTSTR a, const CString& b)
+{
+    return b.Compare(a) != 0;
+}
+inline bool operator<(const CString& a, const CString& b)
+{
+    return a.Compare(b) < 0;
+}
+inline bool operator<(const CString& a, LPCTSTR b)
+{
+    return a.Compare(b) < 0;
+}
+inline bool operator<(LPCTSTR a, const CString& b)
+{
+    return b.Compare(a) > 0;
+}
+inline bool operator>(const CString& a, const CString& b)
+{
+    return a.Compare(b) > 0;
+}
+inline bool operator>(const CString& a, LPCTSTR b)
+{
+    return a.Compare(b) > 0;
+}
+inline bool operator>(LPCTSTR a, const CString& b)
+{
+    return b.Compare(a) < 0;
+}
+inline bool operator<=(const CString& a, const CString& b)
+{
+    return a.Compare(b) <= 0;
+}
+inline bool operator<=(const CString& a, LPCTSTR b)
+{
+    return a.Compare(b) <= 0;
+}
+inline bool operator<=(LPCTSTR a, const CString& b)
+{
+    return b.Compare(a) >= 0;
+}
+inline bool operator>=(const CString& a, const CString& b)
+{
+    return a.Compare(b) >= 0;
+}
+inline bool operator>=(const CString& a, LPCTSTR b)
+{
+    return a.Compare(b) >= 0;
+}
+inline bool operator>=(LPCTSTR a, const CString& b)
+{
+    return b.Compare(a) <= 0;
+}

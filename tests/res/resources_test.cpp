@@ -7,6 +7,7 @@
 #include "kernel/version_block.h"
 #include "resource.h"
 
+#include <afx.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -175,6 +176,15 @@ TEST(Resources, AboutItemString)
     EXPECT_STREQ(buffer, "&About ORVA NUMERIKA...");
     // No application-title string: the framework names the program after its file.
     EXPECT_EQ(LoadString(GetModuleHandle(nullptr), 0xE000, buffer, sizeof buffer), 0);
+}
+
+TEST(Resources, FrameworkStringLoadsTheAboutItem)
+{
+    CString text("stale");
+    EXPECT_TRUE(text.LoadString(IDS_ABOUTBOX));
+    EXPECT_STREQ(text, "&About ORVA NUMERIKA...");
+    EXPECT_FALSE(text.LoadString(0xE000));
+    EXPECT_TRUE(text.IsEmpty());
 }
 
 TEST(Resources, VersionBlock)
