@@ -12,7 +12,7 @@
 #include "user/core/window_system.h"
 #include "user/core/window_table.h"
 
-namespace orva::user::dialogs
+namespace orva::user::controls
 {
 namespace
 {
@@ -286,7 +286,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         Focus(hwnd, true);
         if (IsWindow(hwnd))
-            ControlGotFocus(hwnd);
+            dialogs::ControlGotFocus(hwnd);
         if (IsWindow(hwnd) && (GetWindowLongA(hwnd, GWL_STYLE) & BS_NOTIFY) != 0)
             Notify(hwnd, BN_SETFOCUS);
         return 0;
@@ -386,4 +386,4 @@ void RegisterButtonClass()
     RegisterSystemClass(wc);
 }
 
-} // namespace orva::user::dialogs
+} // namespace orva::user::controls

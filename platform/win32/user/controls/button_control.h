@@ -6,7 +6,7 @@
 
 #include "user/winuser.h"
 
-namespace orva::user::dialogs
+namespace orva::user::controls
 {
 
 struct ButtonState
@@ -28,4 +28,4 @@ UINT ButtonType(HWND button);
 // parent with the action given (ODA_DRAWENTIRE, ODA_SELECT, ODA_FOCUS).
 void PaintButton(HWND button, HDC hdc, UINT action);
 
-} // namespace orva::user::dialogs
+} // namespace orva::user::controls

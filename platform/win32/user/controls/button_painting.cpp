@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace orva::user::dialogs
+namespace orva::user::controls
 {
 namespace
 {
@@ -250,4 +250,4 @@ void PaintButton(HWND button, HDC hdc, UINT action)
     }
 }
 
-} // namespace orva::user::dialogs
+} // namespace orva::user::controls

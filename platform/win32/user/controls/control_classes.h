@@ -7,7 +7,13 @@ namespace orva::user::dialogs
 {
 
 void RegisterDialogClass();
+
+} // namespace orva::user::dialogs
+
+namespace orva::user::controls
+{
+
 void RegisterButtonClass();
 void RegisterStaticClass();
 
-} // namespace orva::user::dialogs
+} // namespace orva::user::controls

@@ -2,7 +2,7 @@
 // and greyed text.
 #include "user/controls/control_paint.h"
 
-namespace orva::user::dialogs
+namespace orva::user::controls
 {
 
 HBRUSH ControlBrush(HWND control, HDC hdc, UINT ctlColorMessage)
@@ -69,4 +69,4 @@ void DrawGreyedText(HDC hdc, const char* text, RECT rect, UINT format)
     SetBkMode(hdc, oldMode);
 }
 
-} // namespace orva::user::dialogs
+} // namespace orva::user::controls

@@ -5,7 +5,7 @@
 
 #include "user/winuser.h"
 
-namespace orva::user::dialogs
+namespace orva::user::controls
 {
 
 // Asks the parent (WM_CTLCOLORSTATIC, WM_CTLCOLORBTN); a parent that gives
@@ -32,4 +32,4 @@ private:
 // Text as a disabled control shows it: embossed, highlight under shadow.
 void DrawGreyedText(HDC hdc, const char* text, RECT rect, UINT format);
 
-} // namespace orva::user::dialogs
+} // namespace orva::user::controls

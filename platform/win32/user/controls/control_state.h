@@ -8,7 +8,7 @@
 #include <cstring>
 #include <type_traits>
 
-namespace orva::user::dialogs
+namespace orva::user::controls
 {
 
 template <class State> State ReadControlState(HWND hwnd)
@@ -29,4 +29,4 @@ template <class State> void WriteControlState(HWND hwnd, const State& state)
         std::memcpy(w->extra.data(), &state, sizeof(State));
 }
 
-} // namespace orva::user::dialogs
+} // namespace orva::user::controls

@@ -10,8 +10,8 @@ namespace orva::user
 void RegisterSystemClasses()
 {
     dialogs::RegisterDialogClass();
-    dialogs::RegisterButtonClass();
-    dialogs::RegisterStaticClass();
+    controls::RegisterButtonClass();
+    controls::RegisterStaticClass();
 }
 
 } // namespace orva::user

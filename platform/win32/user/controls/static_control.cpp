@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace orva::user::dialogs
+namespace orva::user::controls
 {
 namespace
 {
@@ -420,4 +420,4 @@ void RegisterStaticClass()
     RegisterSystemClass(wc);
 }
 
-} // namespace orva::user::dialogs
+} // namespace orva::user::controls

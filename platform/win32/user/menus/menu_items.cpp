@@ -10,6 +10,7 @@
 #include <cstring>
 
 using namespace orva::user;
+using namespace orva::user::menus;
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace orva::user
+namespace orva::user::menus
 {
 namespace
 {
@@ -124,4 +124,4 @@ char MnemonicOf(const std::string& text)
     return 0;
 }
 
-} // namespace orva::user
+} // namespace orva::user::menus

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace orva::user
+namespace orva::user::menus
 {
 
 struct MenuItem
@@ -54,4 +54,4 @@ void DestroyMenuTree(HMENU menu);
 // The character after the single '&' of an item's text, lower case; 0 for none.
 char MnemonicOf(const std::string& text);
 
-} // namespace orva::user
+} // namespace orva::user::menus

@@ -20,7 +20,7 @@
 #include <cctype>
 #include <vector>
 
-namespace orva::user
+namespace orva::user::menus
 {
 namespace
 {
@@ -100,7 +100,7 @@ void Send(HWND owner, bool notify, UINT msg, WPARAM wParam, LPARAM lParam)
 
 void Tracker::Send(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    ::orva::user::Send(m_owner, m_notify, msg, wParam, lParam);
+    ::orva::user::menus::Send(m_owner, m_notify, msg, wParam, lParam);
 }
 
 Level* Tracker::LevelOf(HWND window)
@@ -551,9 +551,10 @@ void PaintMenuWindow(HWND hwnd, HDC hdc)
         PaintPopup(hdc, *m, l->layout, l->selected);
 }
 
-} // namespace orva::user
+} // namespace orva::user::menus
 
 using namespace orva::user;
+using namespace orva::user::menus;
 
 BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPARAMS lptpm)
 {

@@ -5,7 +5,7 @@
 
 #include "user/winuser.h"
 
-namespace orva::user
+namespace orva::user::menus
 {
 
 struct TrackOptions
@@ -38,4 +38,4 @@ LPCSTR MenuWindowClass();
 // Paints a menu window of the open menu (its WM_PAINT).
 void PaintMenuWindow(HWND hwnd, HDC hdc);
 
-} // namespace orva::user
+} // namespace orva::user::menus

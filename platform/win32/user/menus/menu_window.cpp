@@ -4,7 +4,7 @@
 
 #include "user/core/window_system.h"
 
-namespace orva::user
+namespace orva::user::menus
 {
 namespace
 {
@@ -49,4 +49,4 @@ LPCSTR MenuWindowClass()
     return MAKEINTATOM(atom);
 }
 
-} // namespace orva::user
+} // namespace orva::user::menus

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace orva::user
+namespace orva::user::menus
 {
 namespace
 {
@@ -93,4 +93,4 @@ int PopupItemAt(const PopupLayout& layout, POINT client)
     return -1;
 }
 
-} // namespace orva::user
+} // namespace orva::user::menus

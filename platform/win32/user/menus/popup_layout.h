@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace orva::user
+namespace orva::user::menus
 {
 
 struct PopupLayout
@@ -29,4 +29,4 @@ int PopupItemAt(const PopupLayout& layout, POINT client);
 std::string LabelOf(const std::string& text);
 std::string AcceleratorOf(const std::string& text);
 
-} // namespace orva::user
+} // namespace orva::user::menus

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace orva::user
+namespace orva::user::menus
 {
 namespace
 {
@@ -103,4 +103,4 @@ void PaintPopup(HDC hdc, const Menu& menu, const PopupLayout& layout, int select
         PaintItem(hdc, menu.items[i], layout, layout.items[i], static_cast<int>(i) == selected);
 }
 
-} // namespace orva::user
+} // namespace orva::user::menus

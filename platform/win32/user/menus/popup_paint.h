@@ -6,9 +6,9 @@
 
 #include "user/menus/popup_layout.h"
 
-namespace orva::user
+namespace orva::user::menus
 {
 
 void PaintPopup(HDC hdc, const Menu& menu, const PopupLayout& layout, int selected);
 
-} // namespace orva::user
+} // namespace orva::user::menus

@@ -7,7 +7,7 @@
 #include "user/nonclient/frame_state.h"
 #include "user/core/modal_pump.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 namespace
 {
@@ -90,4 +90,4 @@ void TrackCaptionButton(HWND hwnd, int hit, POINT screen)
                      MAKELPARAM(static_cast<WORD>(m.pt.x), static_cast<WORD>(m.pt.y)));
 }
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

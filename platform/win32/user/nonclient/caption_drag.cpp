@@ -6,7 +6,7 @@
 #include "user/core/modal_pump.h"
 #include "user/core/window_table.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 namespace
 {
@@ -55,4 +55,4 @@ void MoveByCaption(HWND hwnd, POINT screen)
         SendMessageA(hwnd, WM_EXITSIZEMOVE, 0, 0);
 }
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

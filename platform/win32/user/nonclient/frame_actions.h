@@ -5,7 +5,7 @@
 
 #include "user/winuser.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 
 // A press on HTCLOSE, HTMINBUTTON, HTMAXBUTTON or HTHELP: the button shows
@@ -26,4 +26,4 @@ enum class SystemMenuOpening
 // Shows the system menu and posts WM_SYSCOMMAND for what is chosen.
 void OpenSystemMenu(HWND hwnd, SystemMenuOpening how, POINT screen);
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

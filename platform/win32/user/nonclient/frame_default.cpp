@@ -12,7 +12,7 @@
 #include "user/nonclient/host_icon.h"
 #include "user/nonclient/system_menu.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 namespace
 {
@@ -106,6 +106,12 @@ std::optional<LRESULT> WindowCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 }
 
 } // namespace
+} // namespace orva::user::nonclient
+
+namespace orva::user
+{
+
+using namespace nonclient;
 
 std::optional<LRESULT> FrameDefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 namespace
 {
@@ -201,4 +201,4 @@ RECT ButtonOnScreen(const Window& w, int hit)
     }
 }
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

@@ -5,7 +5,7 @@
 
 #include "user/core/window_table.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 
 enum class FrameKind
@@ -50,4 +50,4 @@ int FrameHitTest(const Window& w, POINT screen);
 RECT ButtonOnScreen(const Window& w, int hit);
 RECT ToScreen(const Window& w, const RECT& windowRect);
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

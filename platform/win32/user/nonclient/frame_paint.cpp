@@ -9,7 +9,7 @@
 #include "user/nonclient/host_icon.h"
 #include "user/core/system_fonts.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 namespace
 {
@@ -152,4 +152,4 @@ void PaintCaption(HWND hwnd)
     WithWindowDC(hwnd, f, [&](HDC hdc) { DrawCaption(hdc, *w, f, active, pressed); });
 }
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

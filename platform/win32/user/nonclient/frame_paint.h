@@ -4,10 +4,10 @@
 
 #include "user/winuser.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 
 void PaintFrame(HWND hwnd);
 void PaintCaption(HWND hwnd);
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 namespace
 {
@@ -49,4 +49,4 @@ bool IsCaptionActive(HWND hwnd)
     return GetActiveWindow() == hwnd;
 }
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

@@ -5,7 +5,7 @@
 
 #include "user/winuser.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 
 struct FrameState
@@ -22,4 +22,4 @@ void ForgetFrameState(HWND hwnd);
 // As the last WM_NCACTIVATE said, or whether the window is the active one.
 bool IsCaptionActive(HWND hwnd);
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 
 void OfferIconToHost(HWND hwnd, HICON icon)
@@ -61,4 +61,4 @@ void PrepareIconicIcon(HWND hwnd)
     OfferIconToHost(hwnd, icon);
 }
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

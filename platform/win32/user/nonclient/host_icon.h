@@ -5,7 +5,7 @@
 
 #include "user/winuser.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 
 // Gives the host the icon's pixels, unless it already has this one.
@@ -13,4 +13,4 @@ void OfferIconToHost(HWND hwnd, HICON icon);
 // Before a window is minimized: the icon that stands for it.
 void PrepareIconicIcon(HWND hwnd);
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

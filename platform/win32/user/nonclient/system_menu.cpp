@@ -9,7 +9,7 @@
 
 #include <map>
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 namespace
 {
@@ -27,7 +27,7 @@ void DropStale()
     for (auto it = menus.begin(); it != menus.end();)
         if (LookUpWindow(it->first) == nullptr)
         {
-            DestroyMenuTree(it->second);
+            menus::DestroyMenuTree(it->second);
             it = menus.erase(it);
         }
         else
@@ -52,7 +52,7 @@ HMENU BuildStandardMenu(const Window& w)
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
     SetMenuDefaultItem(menu, SC_CLOSE, FALSE);
-    if (Menu* m = LookUpMenu(menu))
+    if (menus::Menu* m = menus::LookUpMenu(menu))
         m->systemOf = w.handle;
     return menu;
 }
@@ -68,7 +68,7 @@ HMENU ExistingMenu(HWND hwnd)
     auto it = menus.find(hwnd);
     if (it == menus.end())
         return nullptr;
-    if (LookUpMenu(it->second) == nullptr) // the program destroyed it
+    if (menus::LookUpMenu(it->second) == nullptr) // the program destroyed it
     {
         menus.erase(it);
         return nullptr;
@@ -117,13 +117,14 @@ void ForgetSystemMenu(HWND hwnd)
     auto it = menus.find(hwnd);
     if (it == menus.end())
         return;
-    DestroyMenuTree(it->second);
+    menus::DestroyMenuTree(it->second);
     menus.erase(it);
 }
 
-} // namespace orva::user
+} // namespace orva::user::nonclient
 
 using namespace orva::user;
+using namespace orva::user::nonclient;
 
 HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert)
 {

@@ -5,7 +5,7 @@
 
 #include "user/winuser.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 
 // The window's system menu, made if needed; null without WS_SYSMENU.
@@ -14,4 +14,4 @@ HMENU SystemMenuOf(HWND hwnd);
 void UpdateSystemMenu(HWND hwnd);
 void ForgetSystemMenu(HWND hwnd);
 
-} // namespace orva::user
+} // namespace orva::user::nonclient

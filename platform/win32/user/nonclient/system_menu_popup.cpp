@@ -7,7 +7,7 @@
 #include "user/menus/menu_tracker.h"
 #include "user/nonclient/system_menu.h"
 
-namespace orva::user
+namespace orva::user::nonclient
 {
 
 void OpenSystemMenu(HWND hwnd, SystemMenuOpening how, POINT screen)
@@ -18,7 +18,7 @@ void OpenSystemMenu(HWND hwnd, SystemMenuOpening how, POINT screen)
         return;
     UpdateSystemMenu(hwnd);
     const FrameLayout f = LayOutFrame(*w);
-    TrackOptions options;
+    menus::TrackOptions options;
     options.flags = TPM_LEFTBUTTON | TPM_RIGHTBUTTON;
     options.system = true;
     POINT at = screen;
@@ -34,7 +34,7 @@ void OpenSystemMenu(HWND hwnd, SystemMenuOpening how, POINT screen)
         options.icon = ToScreen(*w, f.sysMenu);
         options.openTime = static_cast<DWORD>(GetMessageTime());
     }
-    const TrackResult r = TrackMenu(menu, hwnd, at.x, at.y, options);
+    const menus::TrackResult r = menus::TrackMenu(menu, hwnd, at.x, at.y, options);
     if (LookUpWindow(hwnd) == nullptr)
         return;
     if (r.closeRequested)
@@ -45,4 +45,4 @@ void OpenSystemMenu(HWND hwnd, SystemMenuOpening how, POINT screen)
                                : 0);
 }
 
-} // namespace orva::user
+} // namespace orva::user::nonclient
