@@ -141,17 +141,24 @@ bool LoadFontFile(const char* path)
     s.strikes = ReadFace(path, why);
     if (!s.strikes)
         std::fprintf(stderr,
-                     "orva: cannot use the font file %s (%s); the \"MS Sans Serif\" stand-in comes "
-                     "from the Debian package fonts-wine. Text cannot be drawn.\n",
-                     path, why.c_str());
+                     "orva: cannot use the font file %s (%s); text cannot be drawn. The \"MS Sans "
+                     "Serif\" stand-in comes from the Debian package fonts-wine; %s=<file> names "
+                     "another at run time, cmake -DORVA_FONT_PATH=<file> another default.\n",
+                     path, why.c_str(), kFontEnvironmentVariable);
     return s.strikes.has_value();
+}
+
+std::string ConfiguredFontFile()
+{
+    const char* chosen = std::getenv(kFontEnvironmentVariable);
+    return chosen != nullptr && *chosen != '\0' ? chosen : ORVA_FONT_PATH;
 }
 
 const std::vector<Strike>* FontStrikes()
 {
     FaceState& s = state();
     if (!s.tried)
-        LoadFontFile(kDefaultFontFile);
+        LoadFontFile(ConfiguredFontFile().c_str());
     return s.strikes ? &*s.strikes : nullptr;
 }
 

@@ -8,13 +8,15 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace orva::gdi
 {
 
-inline constexpr const char* kDefaultFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// Names another font file at run time, ahead of the one the build chose.
+inline constexpr const char* kFontEnvironmentVariable = "ORVA_FONT";
 inline constexpr const char* kFaceName = "MS Sans Serif";
 
 struct Glyph
@@ -59,8 +61,12 @@ struct RealizedFont
     }
 };
 
-// The face, loaded from kDefaultFontFile on first use; null (after one clear
-// message on stderr) when the file is missing or unusable.
+// The font file to read: $ORVA_FONT when set, else the build's ORVA_FONT_PATH
+// (by default where Debian's fonts-wine puts it).
+std::string ConfiguredFontFile();
+
+// The face, loaded from ConfiguredFontFile() on first use; null (after one
+// clear message on stderr) when the file is missing or unusable.
 const std::vector<Strike>* FontStrikes();
 
 // Replaces the face with the one in `path`; false, with a message, on failure.

@@ -2,6 +2,7 @@
 // dialog base units it gives, and text drawn by TextOut and DrawText.
 #include "gdi_leak_check.h"
 
+#include "gdi/font_face.h"
 #include "gdi/window_surface.h"
 
 #include <windows.h>
@@ -271,7 +272,7 @@ TEST(Text, AMissingFontFileIsAClearFailureNotGarbage)
     TEXTMETRIC tm{};
     EXPECT_FALSE(GetTextMetrics(dc, &tm));
     DeleteDC(dc);
-    ASSERT_TRUE(orva::gdi::UseFontFile("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+    ASSERT_TRUE(orva::gdi::UseFontFile(orva::gdi::ConfiguredFontFile().c_str()));
     HFONT font = SansSerif(-11);
     EXPECT_NE(font, nullptr);
     DeleteObject(font);
