@@ -12,10 +12,11 @@ namespace orva::test
 namespace
 {
 
+// The build names the source tree, so a test binary run by hand from any
+// folder finds its goldens.
 std::string SourcePath(const std::string& relative)
 {
-    const char* root = std::getenv("ORVA_SOURCE_DIR");
-    return (std::filesystem::path(root != nullptr ? root : ".") / relative).string();
+    return (std::filesystem::path(ORVA_GOLDEN_SOURCE_DIR) / relative).string();
 }
 
 bool UpdateRequested()
