@@ -1,5 +1,6 @@
 // The registry functions over a hive file of the test's own: reading values of every type
 // and size, the framework's settings path, names, handles, rights and deletion.
+#include "scoped_environment.h"
 #include "temp_hive.h"
 
 #include "registry/hive_file.h"
@@ -426,16 +427,17 @@ TEST(RegistryDelete, KeysAndValues)
 TEST(RegistryLocation, ConfigFolderWhenNoHiveIsNamed)
 {
     TempHive hive;
-    ::unsetenv(kHiveEnvironmentVariable);
+    orva::test::ScopedEnvironment environment;
+    environment.Unset(kHiveEnvironmentVariable);
     const std::string config = (hive.folder() / "config").string();
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    environment.Set("XDG_CONFIG_HOME", config);
     EXPECT_EQ(hive_path(), config + "/orva-win32/user.reg");
-    ::setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
-    ::setenv("HOME", hive.folder().c_str(), 1);
+    environment.Set("XDG_CONFIG_HOME", "relative/ignored");
+    environment.Set("HOME", hive.folder().string());
     EXPECT_EQ(hive_path(), hive.folder().string() + "/.config/orva-win32/user.reg");
 
     // The folders are made on the first change, for the owner only.
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    environment.Set("XDG_CONFIG_HOME", config);
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\ORVANUME", 0, nullptr, 0, KEY_ALL_ACCESS,
                              nullptr, &key, nullptr),
