@@ -1,6 +1,7 @@
 // Painting: update regions, erasing with the right brush only where invalid,
 // the order parents and children paint in, clipping, and what reaches the
 // screen.
+#include "dialog_test_template.h"
 #include "user_test.h"
 
 #include <gmock/gmock.h>
@@ -31,10 +32,23 @@ protected:
     std::uint32_t At(int x, int y) { return Screen().at(x, y); }
 };
 
+// A dialog procedure that records what it gets and answers WM_CTLCOLORDLG with
+// the brush WM_INITDIALOG brought; the erasing itself is the dialog manager's.
+INT_PTR CALLBACK BrushDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (MessageLog* log = MessageLog::Current())
+        log->Record(dialog, message, wParam, lParam);
+    if (message == WM_INITDIALOG)
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+    if (message == WM_CTLCOLORDLG)
+        return GetWindowLongPtrA(dialog, DWLP_USER);
+    return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
 struct EraseCase
 {
     const char* name;
-    bool dialogBrush; // erase with what WM_CTLCOLORDLG returns instead of the class brush
+    bool dialog; // a real dialog instead of a window of a class with a brush
     std::uint32_t expected;
 };
 
@@ -46,39 +60,35 @@ TEST_P(EraseBrush, ErasesOnlyTheInvalidAreaWithTheBrush)
 {
     const EraseCase& c = GetParam();
     HBRUSH background = CreateSolidBrush(RGB(169, 180, 186));
-    HWND w = CreateTopLevel(100, 50, 120, 80, WS_POPUP | WS_VISIBLE,
-                            RecorderClass(0, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)));
-    if (c.dialogBrush)
-        log.Handle(w,
-                   [background](HWND hwnd, UINT m, WPARAM wp, LPARAM) -> std::optional<LRESULT>
-                   {
-                       if (m == WM_CTLCOLORDLG)
-                           return reinterpret_cast<LRESULT>(background);
-                       if (m == WM_ERASEBKGND)
-                       {
-                           auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
-                               hwnd, WM_CTLCOLORDLG, wp, reinterpret_cast<LPARAM>(hwnd)));
-                           RECT r;
-                           GetClientRect(hwnd, &r);
-                           FillRect(reinterpret_cast<HDC>(wp), &r, brush);
-                           return 1;
-                       }
-                       return std::nullopt;
-                   });
+    HWND w = nullptr;
+    if (c.dialog)
+    {
+        const DialogTemplate t(WS_POPUP | WS_VISIBLE, 0, 0, 60, 40);
+        w = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), t.Pointer(), nullptr,
+                                       &BrushDialogProc, reinterpret_cast<LPARAM>(background));
+        ASSERT_NE(w, nullptr);
+        SetWindowPos(w, nullptr, 100, 50, 120, 80, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    else
+        w = CreateTopLevel(100, 50, 120, 80, WS_POPUP | WS_VISIBLE,
+                           RecorderClass(0, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)));
     RunUntilIdle();
     FillClient(w, BLACK_BRUSH);
     RunUntilIdle();
-    ASSERT_EQ(At(100, 50), kBlack);
+    POINT origin{0, 0};
+    ClientToScreen(w, &origin);
+    const auto at = [&](int x, int y) { return At(origin.x + x, origin.y + y); };
+    ASSERT_EQ(at(0, 0), kBlack);
 
     log.Clear();
     RECT invalid{10, 10, 30, 20};
     InvalidateRect(w, &invalid, TRUE);
     RunUntilIdle();
-    EXPECT_EQ(At(100 + 10, 50 + 10), c.expected);
-    EXPECT_EQ(At(100 + 29, 50 + 19), c.expected);
-    EXPECT_EQ(At(100 + 9, 50 + 10), kBlack);
-    EXPECT_EQ(At(100 + 30, 50 + 19), kBlack);
-    EXPECT_EQ(At(100 + 10, 50 + 20), kBlack);
+    EXPECT_EQ(at(10, 10), c.expected);
+    EXPECT_EQ(at(29, 19), c.expected);
+    EXPECT_EQ(at(9, 10), kBlack);
+    EXPECT_EQ(at(30, 19), kBlack);
+    EXPECT_EQ(at(10, 20), kBlack);
     EXPECT_EQ(log.Of(WM_ERASEBKGND).size(), 1u);
     DestroyWindow(w);
     DeleteObject(background);
