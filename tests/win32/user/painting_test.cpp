@@ -341,7 +341,9 @@ TEST_F(Painting, HiddenWindowsGetNoPaintAndShowingPaintsFrameThenClient)
     const auto nc = std::find(names.begin(), names.end(), "WM_NCPAINT");
     const auto erase = std::find(names.begin(), names.end(), "WM_ERASEBKGND");
     const auto paint = std::find(names.begin(), names.end(), "WM_PAINT");
+    ASSERT_NE(nc, names.end());
     ASSERT_NE(paint, names.end());
+    ASSERT_NE(erase, names.end());
     EXPECT_LT(nc, paint);
     EXPECT_LT(paint, erase) << "the erase comes from BeginPaint inside WM_PAINT";
     DestroyWindow(w);

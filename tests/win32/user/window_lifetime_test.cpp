@@ -72,6 +72,7 @@ TEST_F(WindowLifetime, VisibleWindowIsHiddenBeforeItsDestroyMessage)
     const auto hiding = std::find(trace.begin(), trace.end(), "WM_WINDOWPOSCHANGED");
     const auto destroy = std::find(trace.begin(), trace.end(), "WM_DESTROY");
     ASSERT_NE(hiding, trace.end());
+    ASSERT_NE(destroy, trace.end());
     EXPECT_LT(hiding, destroy);
     EXPECT_EQ(trace.back(), "WM_NCDESTROY");
 }
