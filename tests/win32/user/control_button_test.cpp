@@ -69,8 +69,8 @@ TEST_F(Buttons, ClickOnAPushButtonFocusesCapturesAndNotifiesOnRelease)
     Pump(dialog);
     EXPECT_THAT(log.Trace(),
                 ElementsAre("button:WM_LBUTTONDOWN", "dialog:WM_KILLFOCUS", "button:WM_SETFOCUS",
-                            "button:0x00F4", "button:WM_LBUTTONUP", "button:WM_CAPTURECHANGED",
-                            "dialog:WM_COMMAND"))
+                            "button:0x00F4", "button:WM_STYLECHANGING", "button:WM_STYLECHANGED",
+                            "button:WM_LBUTTONUP", "button:WM_CAPTURECHANGED", "dialog:WM_COMMAND"))
         << "0x00F4: BM_SETSTYLE, the focused push button taking the default look";
     EXPECT_THAT(Commands(), ElementsAre("20:0"));
     EXPECT_EQ(reinterpret_cast<HWND>(log.Of(WM_COMMAND).front().lParam), button);

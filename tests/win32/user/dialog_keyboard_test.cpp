@@ -91,10 +91,60 @@ TEST_F(DialogKeys, TabMessageOrder)
         log.Ignore(noisy);
     log.Clear();
     Key(dialog, VK_TAB);
-    EXPECT_THAT(log.Trace(), ElementsAre("A:WM_GETDLGCODE", "dialog:0x0028", "A:WM_KILLFOCUS",
-                                         "C:WM_SETFOCUS", "C:WM_GETDLGCODE", "A:WM_GETDLGCODE",
-                                         "A:0x00F4", "C:WM_GETDLGCODE", "C:0x00F4", "C:WM_KEYUP"))
+    EXPECT_THAT(log.Trace(),
+                ElementsAre("A:WM_GETDLGCODE", "dialog:0x0028", "A:WM_KILLFOCUS", "C:WM_SETFOCUS",
+                            "C:WM_GETDLGCODE", "A:WM_GETDLGCODE", "A:0x00F4", "A:WM_STYLECHANGING",
+                            "A:WM_STYLECHANGED", "C:WM_GETDLGCODE", "C:0x00F4",
+                            "C:WM_STYLECHANGING", "C:WM_STYLECHANGED", "C:WM_KEYUP"))
         << "0x0028: WM_NEXTDLGCTL; 0x00F4: BM_SETSTYLE, the default look moving from A to C";
+    DestroyWindow(dialog);
+}
+
+TEST_F(DialogKeys, TheDefaultLookChangesEachButtonsStyleAsSetWindowLongDoes)
+{
+    HWND dialog = MakeDialog();
+    HWND a = GetDlgItem(dialog, 11);
+    HWND c = GetDlgItem(dialog, 13);
+    RecordWindow(a);
+    RecordWindow(c);
+    const DWORD aBefore = static_cast<DWORD>(GetWindowLongA(a, GWL_STYLE));
+    const DWORD cBefore = static_cast<DWORD>(GetWindowLongA(c, GWL_STYLE));
+    struct Change
+    {
+        HWND hwnd;
+        UINT message;
+        WPARAM which;
+        STYLESTRUCT styles;
+    };
+    std::vector<Change> changes;
+    const MessageHandler keep = [&](HWND hwnd, UINT message, WPARAM wParam,
+                                    LPARAM lParam) -> std::optional<LRESULT>
+    {
+        if (message == WM_STYLECHANGING || message == WM_STYLECHANGED)
+            changes.push_back({hwnd, message, wParam, *reinterpret_cast<STYLESTRUCT*>(lParam)});
+        return std::nullopt;
+    };
+    log.Handle(a, keep);
+    log.Handle(c, keep);
+    Key(dialog, VK_TAB);
+    ASSERT_EQ(changes.size(), 4u);
+    const auto withType = [](DWORD style, DWORD type) { return (style & ~DWORD{0xF}) | type; };
+    const DWORD aAfter = withType(aBefore, BS_PUSHBUTTON);
+    const DWORD cAfter = withType(cBefore, BS_DEFPUSHBUTTON);
+    const std::pair<HWND, STYLESTRUCT> expected[] = {{a, {aBefore, aAfter}},
+                                                     {a, {aBefore, aAfter}},
+                                                     {c, {cBefore, cAfter}},
+                                                     {c, {cBefore, cAfter}}};
+    for (std::size_t i = 0; i < changes.size(); ++i)
+    {
+        EXPECT_EQ(changes[i].hwnd, expected[i].first) << i;
+        EXPECT_EQ(changes[i].message, i % 2 == 0 ? UINT{WM_STYLECHANGING} : UINT{WM_STYLECHANGED});
+        EXPECT_EQ(changes[i].which, static_cast<WPARAM>(GWL_STYLE)) << i;
+        EXPECT_EQ(changes[i].styles.styleOld, expected[i].second.styleOld) << i;
+        EXPECT_EQ(changes[i].styles.styleNew, expected[i].second.styleNew) << i;
+    }
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(a, GWL_STYLE)), aAfter);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(c, GWL_STYLE)), cAfter);
     DestroyWindow(dialog);
 }
 

@@ -10,7 +10,6 @@
 #include "user/dialogs/dialog_manager.h"
 
 #include "user/core/window_system.h"
-#include "user/core/window_table.h"
 
 namespace orva::user::controls
 {
@@ -178,7 +177,7 @@ void Focus(HWND hwnd, bool focused)
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (LookUpWindow(hwnd) == nullptr)
+    if (!IsLiveWindow(hwnd))
         return 0;
     switch (msg)
     {
@@ -325,9 +324,10 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case BM_SETSTYLE:
     {
-        Window* w = LookUpWindow(hwnd);
-        w->style = (w->style & 0xFFFF0000u) | LOWORD(wParam);
-        if (LOWORD(lParam) != 0)
+        // Through SetWindowLongPtr, so the button hears of it as of any change.
+        const auto style = static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE));
+        SetWindowLongPtrA(hwnd, GWL_STYLE, (style & 0xFFFF0000u) | LOWORD(wParam));
+        if (LOWORD(lParam) != 0 && IsWindow(hwnd))
             RedrawNow(hwnd, ODA_DRAWENTIRE);
         return 0;
     }
@@ -380,7 +380,7 @@ void RegisterButtonClass()
     wc.cbSize = sizeof(wc);
     wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW | CS_PARENTDC;
     wc.lpfnWndProc = ButtonProc;
-    wc.cbWndExtra = static_cast<int>(sizeof(ButtonState));
+    wc.cbWndExtra = ControlStateBytes<ButtonState>();
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = "Button";
     RegisterSystemClass(wc);

@@ -8,7 +8,6 @@
 #include "user/controls/control_state.h"
 
 #include "user/core/window_system.h"
-#include "user/core/window_table.h"
 
 #include <string>
 
@@ -101,8 +100,9 @@ LRESULT Create(HWND hwnd, LPARAM lParam)
     auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
     if (cs == nullptr)
         return DefWindowProcA(hwnd, WM_NCCREATE, 0, lParam);
-    if (Window* w = LookUpWindow(hwnd); w != nullptr && (w->style & SS_SUNKEN) != 0)
-        w->exStyle |= WS_EX_STATICEDGE;
+    if ((StyleOf(hwnd) & SS_SUNKEN) != 0)
+        SetWindowLongPtrA(hwnd, GWL_EXSTYLE,
+                          GetWindowLongPtrA(hwnd, GWL_EXSTYLE) | WS_EX_STATICEDGE);
     const UINT type = TypeOf(static_cast<DWORD>(cs->style));
     if (!IsPicture(type))
         return DefWindowProcA(hwnd, WM_NCCREATE, 0, lParam);
@@ -319,7 +319,7 @@ void Notify(HWND hwnd, WORD code)
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (LookUpWindow(hwnd) == nullptr)
+    if (!IsLiveWindow(hwnd))
         return 0;
     switch (msg)
     {
@@ -414,7 +414,7 @@ void RegisterStaticClass()
     wc.cbSize = sizeof(wc);
     wc.style = CS_DBLCLKS | CS_PARENTDC;
     wc.lpfnWndProc = StaticProc;
-    wc.cbWndExtra = static_cast<int>(sizeof(StaticState));
+    wc.cbWndExtra = ControlStateBytes<StaticState>();
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = "Static";
     RegisterSystemClass(wc);

@@ -40,6 +40,12 @@ void InvalidateFrame(HWND hwnd);
 // The icons WM_SETICON stored (ICON_BIG / ICON_SMALL); null when none.
 HICON WindowIcon(HWND hwnd, int which);
 
+// A window of the window system's own: neither stale, foreign nor the
+// desktop. CheckLiveWindow sets ERROR_INVALID_WINDOW_HANDLE when it is not,
+// as the calls that take a window do.
+bool IsLiveWindow(HWND hwnd);
+bool CheckLiveWindow(HWND hwnd);
+
 // For tests: windows alive (the desktop not counted).
 std::size_t LiveWindowCount();
 

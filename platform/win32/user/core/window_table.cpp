@@ -1,6 +1,8 @@
 // The handle table of windows and the relations between entries.
 #include "user/core/window_table.h"
 
+#include "user/core/window_system.h"
+
 #include "handle_table.h"
 #include "kernel/winbase.h"
 #include "winerror.h"
@@ -60,6 +62,16 @@ Window* CheckedWindow(HWND hwnd)
     if (w == nullptr)
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return w;
+}
+
+bool IsLiveWindow(HWND hwnd)
+{
+    return LookUpWindow(hwnd) != nullptr;
+}
+
+bool CheckLiveWindow(HWND hwnd)
+{
+    return CheckedWindow(hwnd) != nullptr;
 }
 
 std::vector<HWND>& TopLevelWindows()

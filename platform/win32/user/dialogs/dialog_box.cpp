@@ -4,7 +4,7 @@
 // the loop outside.
 #include "user/dialogs/dialog_manager.h"
 
-#include "user/core/window_table.h"
+#include "user/core/window_system.h"
 
 #include "kernel/winbase.h"
 #include "winerror.h"
@@ -109,7 +109,7 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND 
 
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult)
 {
-    if (CheckedWindow(hDlg) == nullptr)
+    if (!CheckLiveWindow(hDlg))
         return FALSE;
     DialogState& state = StateOf(hDlg);
     state.ended = true;

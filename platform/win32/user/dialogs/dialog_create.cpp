@@ -4,7 +4,7 @@
 // CreateDialogParam.
 #include "user/dialogs/dialog_manager.h"
 
-#include "user/core/window_table.h"
+#include "user/core/window_system.h"
 
 #include "kernel/ansi_text.h"
 #include "kernel/dialog_template.h"
@@ -217,7 +217,7 @@ bool CreateItem(HWND dialog, HINSTANCE instance, const DialogItemTemplate& item,
         return false;
     if (sendFont)
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return LookUpWindow(dialog) != nullptr;
+    return IsWindow(dialog) != FALSE;
 }
 
 // The first push button with the default style names the default id.
@@ -247,7 +247,7 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
 {
     if (parent == GetDesktopWindow())
         parent = nullptr;
-    if (parent != nullptr && CheckedWindow(parent) == nullptr)
+    if (parent != nullptr && !CheckLiveWindow(parent))
         return nullptr;
     const std::optional<DialogTemplate> parsed = win32::parse_dialog_template(bytes);
     if (!parsed)

@@ -2,7 +2,7 @@
 // item text and number calls, and the check state of buttons.
 #include "user/dialogs/dialog_manager.h"
 
-#include "user/core/window_table.h"
+#include "user/core/window_system.h"
 
 #include "kernel/winbase.h"
 #include "winerror.h"
@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace orva::user;
+using namespace orva::user::dialogs;
 
 LRESULT WINAPI SendDlgItemMessageA(HWND hDlg, int nIDDlgItem, UINT Msg, WPARAM wParam,
                                    LPARAM lParam)
@@ -100,10 +101,9 @@ UINT WINAPI IsDlgButtonChecked(HWND hDlg, int nIDButton)
 
 BOOL WINAPI CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton, int nIDCheckButton)
 {
-    Window* dialog = CheckedWindow(hDlg);
-    if (dialog == nullptr)
+    if (!CheckLiveWindow(hDlg))
         return FALSE;
-    for (HWND button : std::vector<HWND>(dialog->children))
+    for (HWND button : ControlsOf(hDlg))
     {
         const int id = GetDlgCtrlID(button);
         if (id >= nIDFirstButton && id <= nIDLastButton)

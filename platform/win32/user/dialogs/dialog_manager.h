@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace orva::user::dialogs
 {
@@ -58,6 +59,9 @@ void ControlGotFocus(HWND control);
 // The focused push button looks like the default one; with the focus on
 // anything else, the DM_SETDEFID button does.
 void UpdateDefaultLook(HWND dialog, HWND focus, bool force = false);
+
+// The dialog's controls in z-order (its children, top first), as they are now.
+std::vector<HWND> ControlsOf(HWND dialog);
 
 // The dialog a control belongs to: its parent if that is a dialog, else null.
 HWND DialogOfControl(HWND control);

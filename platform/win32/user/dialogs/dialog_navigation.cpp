@@ -4,7 +4,7 @@
 // focus with the default push button's look following it.
 #include "user/dialogs/dialog_manager.h"
 
-#include "user/core/window_table.h"
+#include "user/core/window_system.h"
 
 #include "kernel/winbase.h"
 #include "winerror.h"
@@ -28,21 +28,12 @@ bool Usable(HWND control)
     return (style & WS_VISIBLE) != 0 && (style & WS_DISABLED) == 0;
 }
 
-std::vector<HWND> ControlsOf(HWND dialog)
-{
-    std::vector<HWND> list;
-    if (Window* w = LookUpWindow(dialog))
-        list = w->children;
-    return list;
-}
-
 // The dialog's direct child that holds `hwnd`, or null.
 HWND ControlHolding(HWND dialog, HWND hwnd)
 {
-    for (Window* w = LookUpWindow(hwnd); w != nullptr && (w->style & WS_CHILD) != 0;
-         w = LookUpWindow(w->parent))
-        if (w->parent == dialog)
-            return w->handle;
+    for (HWND at = hwnd; IsLiveWindow(at) && (StyleOf(at) & WS_CHILD) != 0; at = GetParent(at))
+        if (GetParent(at) == dialog)
+            return at;
     return nullptr;
 }
 
@@ -141,6 +132,15 @@ void MoveInGroup(HWND dialog, HWND focus, bool previous)
 
 } // namespace
 
+std::vector<HWND> ControlsOf(HWND dialog)
+{
+    std::vector<HWND> list;
+    if (IsLiveWindow(dialog))
+        for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+            list.push_back(c);
+    return list;
+}
+
 HWND FirstFocusControl(HWND dialog)
 {
     return GetNextDlgTabItem(dialog, nullptr, FALSE);
@@ -223,7 +223,7 @@ bool StartAt(HWND hDlg, const std::vector<HWND>& controls, HWND& hCtl, std::ptrd
 
 HWND WINAPI GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
 {
-    if (CheckedWindow(hDlg) == nullptr)
+    if (!CheckLiveWindow(hDlg))
         return nullptr;
     const std::vector<HWND> controls = ControlsOf(hDlg);
     const auto n = static_cast<std::ptrdiff_t>(controls.size());
@@ -246,7 +246,7 @@ HWND WINAPI GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
 
 HWND WINAPI GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
 {
-    if (CheckedWindow(hDlg) == nullptr)
+    if (!CheckLiveWindow(hDlg))
         return nullptr;
     const std::vector<HWND> controls = ControlsOf(hDlg);
     const auto n = static_cast<std::ptrdiff_t>(controls.size());
@@ -278,7 +278,7 @@ HWND WINAPI GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
 
 BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg)
 {
-    if (lpMsg == nullptr || LookUpWindow(hDlg) == nullptr)
+    if (lpMsg == nullptr || !IsLiveWindow(hDlg))
         return FALSE;
     if (lpMsg->hwnd != hDlg && !IsChild(hDlg, lpMsg->hwnd))
         return FALSE;

@@ -6,23 +6,22 @@
 #include "user/dialogs/dialog_manager.h"
 
 #include "user/core/window_system.h"
-#include "user/core/window_table.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace orva::user::dialogs
 {
 namespace
 {
 
-LONG_PTR ReadSlot(HWND dialog, std::size_t offset)
+// DWLP_DLGPROC and DWLP_MSGRESULT, in the dialog's extra window bytes; a
+// window whose class keeps too few of them has neither.
+LONG_PTR ReadSlot(HWND dialog, int offset)
 {
-    Window* w = LookUpWindow(dialog);
-    LONG_PTR value = 0;
-    if (w != nullptr && offset + sizeof(value) <= w->extra.size())
-        std::memcpy(&value, w->extra.data() + offset, sizeof(value));
-    return value;
+    const ULONG_PTR room = GetClassLongPtrA(dialog, GCL_CBWNDEXTRA);
+    if (static_cast<ULONG_PTR>(offset) + sizeof(LONG_PTR) > room)
+        return 0;
+    return GetWindowLongPtrA(dialog, offset);
 }
 
 // Messages whose answer is the dialog procedure's return value itself rather
@@ -213,14 +212,14 @@ using namespace orva::user::dialogs;
 
 LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
-    if (CheckedWindow(hDlg) == nullptr)
+    if (!CheckLiveWindow(hDlg))
         return 0;
     if (Msg != WM_NCDESTROY)
         StateOf(hDlg);
     if (auto proc = reinterpret_cast<DLGPROC>(ReadSlot(hDlg, DWLP_DLGPROC)))
     {
         const INT_PTR handled = proc(hDlg, Msg, wParam, lParam);
-        if (LookUpWindow(hDlg) == nullptr)
+        if (!IsWindow(hDlg))
             return handled;
         if (handled != 0)
         {

@@ -2,7 +2,7 @@
 // dropped when the dialog's WM_NCDESTROY reaches DefDlgProc.
 #include "user/dialogs/dialog_manager.h"
 
-#include "user/core/window_table.h"
+#include "user/core/window_system.h"
 
 #include <map>
 
@@ -38,7 +38,7 @@ DialogState* FindState(HWND dialog)
     if (it == states.end())
         return nullptr;
     // A handle outlives its window only when WM_NCDESTROY never reached us.
-    if (LookUpWindow(dialog) == nullptr)
+    if (!IsLiveWindow(dialog))
     {
         DropState(dialog);
         return nullptr;
@@ -59,10 +59,10 @@ void DropState(HWND dialog)
 
 HWND DialogOfControl(HWND control)
 {
-    Window* w = LookUpWindow(control);
-    if (w == nullptr || (w->style & WS_CHILD) == 0)
+    if (!IsLiveWindow(control) || (GetWindowLongA(control, GWL_STYLE) & WS_CHILD) == 0)
         return nullptr;
-    return FindState(w->parent) != nullptr ? w->parent : nullptr;
+    HWND parent = GetParent(control);
+    return FindState(parent) != nullptr ? parent : nullptr;
 }
 
 } // namespace orva::user::dialogs

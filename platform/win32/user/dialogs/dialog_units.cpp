@@ -3,7 +3,7 @@
 // eight vertical units one character height.
 #include "user/dialogs/dialog_manager.h"
 
-#include "user/core/window_table.h"
+#include "user/core/window_system.h"
 
 #include "kernel/winbase.h"
 #include "winerror.h"
@@ -61,7 +61,7 @@ using namespace orva::user::dialogs;
 
 BOOL WINAPI MapDialogRect(HWND hDlg, LPRECT lpRect)
 {
-    if (CheckedWindow(hDlg) == nullptr)
+    if (!CheckLiveWindow(hDlg))
         return FALSE;
     if (lpRect == nullptr)
     {
