@@ -1,0 +1,176 @@
+#include "orvanume_dlg.h"
+
+#include "glyph_strip.h"
+
+CORVANUMEDlg::CORVANUMEDlg(CWnd* pParent)
+    : CDialog(CORVANUMEDlg::IDD, pParent), m_colorMode(1), m_bkBrush(NULL), m_lastHover(-1)
+{
+    m_hIcon = ::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME));
+}
+
+CORVANUMEDlg::~CORVANUMEDlg()
+{
+    if (m_bkBrush != NULL)
+        ::DeleteObject(m_bkBrush);
+}
+
+void CORVANUMEDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_RESULT, m_result);
+    DDX_Text(pDX, IDC_HOVER_TEXT, m_hoverText);
+}
+
+BEGIN_MESSAGE_MAP(CORVANUMEDlg, CDialog)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_CLEAR, OnClear)
+END_MESSAGE_MAP()
+
+BOOL CORVANUMEDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    m_bkBrush = ::CreateSolidBrush(BACKGROUND_COLOR);
+
+    CMenu* pSysMenu = GetSystemMenu(FALSE);
+    if (pSysMenu != NULL)
+    {
+        CString strAboutMenu;
+        strAboutMenu.LoadString(IDS_ABOUTBOX);
+        if (!strAboutMenu.IsEmpty())
+        {
+            pSysMenu->AppendMenu(MF_SEPARATOR);
+            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+        }
+    }
+
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+
+    m_word.Clear();
+    m_lastHover = -1;
+    LoadGlyphs();
+    CreateKeys();
+    return TRUE; // the first tab stop, Clear, takes the focus
+}
+
+// The keyboard stands centred on the dialog. The framework centres the dialog
+// on the screen only after this, so its window rectangle still starts at the
+// screen's corner and its right and bottom are its outer size.
+void CORVANUMEDlg::CreateKeys()
+{
+    CRect rect;
+    GetWindowRect(&rect);
+    const int x0 = rect.right / 2 - 220;
+    const int y0 = rect.bottom / 2 - 193;
+
+    for (int i = 0; i < KEY_COUNT; i++)
+    {
+        m_keys[i].m_pGlyphs = &m_glyphs;
+        m_keys[i].m_index = i;
+        CRect keyRect(x0 + g_keyX[i], y0 + g_keyY[i], x0 + g_keyX[i] + KEY_SIZE,
+                      y0 + g_keyY[i] + KEY_SIZE);
+        m_keys[i].Create("", BS_OWNERDRAW | WS_CHILD, keyRect, this, IDC_KEY_FIRST + i);
+        m_keys[i].ShowWindow(SW_SHOW);
+    }
+}
+
+void CORVANUMEDlg::LoadGlyphs()
+{
+    m_glyphs.DeleteObject();
+    m_glyphs.LoadBitmap(GlyphStripId(m_colorMode));
+}
+
+BOOL CORVANUMEDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The keys' commands carry a key index, not a window, in lParam. Any
+    // window may post them, so an index that names no key is dropped whole.
+    if (wParam == ID_KEY_PRESSED || wParam == ID_KEY_HOVER)
+    {
+        if (lParam < 0 || lParam >= KEY_COUNT)
+            return TRUE;
+        const int nKey = static_cast<int>(lParam);
+        return wParam == ID_KEY_PRESSED ? OnKeyPressed(nKey) : OnKeyHover(nKey);
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CORVANUMEDlg::OnKeyPressed(int nKey)
+{
+    m_word.AddLetter(nKey);
+    InvalidateWordStrip();
+    UpdateData(TRUE);
+    m_result = ResultText(m_word.WordSum());
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CORVANUMEDlg::OnKeyHover(int nKey)
+{
+    if (nKey == m_lastHover)
+        return TRUE;
+    UpdateData(TRUE);
+    m_lastHover = nKey;
+    m_hoverText = g_keyLabels[nKey];
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CORVANUMEDlg::OnClear()
+{
+    m_word.Clear();
+    UpdateData(TRUE);
+    m_result = ResultText(m_word.WordSum());
+    UpdateData(FALSE);
+    InvalidateWordStrip();
+}
+
+void CORVANUMEDlg::InvalidateWordStrip()
+{
+    CRect strip(0, 0, 800, 50);
+    InvalidateRect(&strip, TRUE);
+}
+
+void CORVANUMEDlg::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX)
+        ShowAboutBox();
+    else
+        CDialog::OnSysCommand(nID, lParam);
+}
+
+HBRUSH CORVANUMEDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    // Only the dialog's own background takes the strips' colour; the
+    // controls keep the system colours.
+    if (m_bkBrush != NULL && pWnd->GetSafeHwnd() == m_hWnd)
+        return m_bkBrush;
+    return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+}
+
+void CORVANUMEDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    if (IsIconic())
+    {
+        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+
+        CRect rect;
+        GetClientRect(&rect);
+        const int x = (rect.Width() - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+        const int y = (rect.Height() - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+        dc.DrawIcon(x, y, m_hIcon);
+    }
+    else
+    {
+        PaintWordStrip(&dc);
+    }
+}
+
+HCURSOR CORVANUMEDlg::OnQueryDragIcon()
+{
+    return m_hIcon;
+}

@@ -1,0 +1,53 @@
+// The calculator dialog: the keyboard of 30 letter keys, the word being
+// spelled with its result and hover fields, and the word strip across the top.
+#pragma once
+
+#include <afxwin.h>
+
+#include "key_table.h"
+#include "my_button.h"
+#include "resource.h"
+#include "word.h"
+
+class CORVANUMEDlg : public CDialog
+{
+public:
+    CORVANUMEDlg(CWnd* pParent = NULL);
+    virtual ~CORVANUMEDlg();
+
+    enum
+    {
+        IDD = IDD_MAIN_DIALOG
+    };
+
+    CmyButton m_keys[KEY_COUNT]; // element i shows key index i
+    CBitmap m_glyphs;            // the loaded glyph strip, shared by the keys
+    CWord m_word;                // m_count letters in m_letters
+    int m_colorMode;             // 1 colour strip, 0 black; set before DoModal
+    CString m_result;            // the result field, IDC_RESULT
+    CString m_hoverText;         // the hover field, IDC_HOVER_TEXT
+    HBRUSH m_bkBrush;            // the dialog's background; made in OnInitDialog
+    int m_lastHover;             // key whose label the hover field shows, -1 none
+    HICON m_hIcon;               // the shared application icon
+
+protected:
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual BOOL OnInitDialog();
+
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnPaint();
+    afx_msg HCURSOR OnQueryDragIcon();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnClear();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL OnKeyPressed(int nKey);
+    BOOL OnKeyHover(int nKey);
+    void CreateKeys();
+    void LoadGlyphs();
+    void PaintWordStrip(CDC* pDC);
+    void ShowAboutBox();
+    void InvalidateWordStrip();
+};
