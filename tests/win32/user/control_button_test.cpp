@@ -156,10 +156,9 @@ TEST_F(Buttons, AutomaticCheckBoxTogglesOnEachClickAndAnswersTheCheckCalls)
 }
 
 // What the owner was asked to draw: "action/state" in ODA_ and ODS_ bits.
-std::vector<std::string> Drawn(const MessageLog& log, std::vector<DRAWITEMSTRUCT>& items)
+std::vector<std::string> Drawn(const std::vector<DRAWITEMSTRUCT>& items)
 {
     std::vector<std::string> out;
-    (void)log;
     for (const DRAWITEMSTRUCT& d : items)
         out.push_back(std::to_string(d.itemAction) + "/" + std::to_string(d.itemState));
     return out;
@@ -190,15 +189,17 @@ protected:
     std::vector<DRAWITEMSTRUCT> items;
 };
 
-TEST_F(OwnerDrawn, PaintAsksForTheWholeItem)
+TEST_F(OwnerDrawn, PaintingAndDisablingAskForTheWholeItem)
 {
     HWND dialog = MakeDialog(BS_OWNERDRAW);
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.front().itemAction, static_cast<UINT>(ODA_DRAWENTIRE));
     EXPECT_EQ(items.front().itemState, 0u);
+    // With the focus elsewhere, only WM_ENABLE can repaint the button.
+    SetFocus(GetDlgItem(dialog, kOther));
+    Pump(dialog);
     items.clear();
     EnableWindow(GetDlgItem(dialog, kButton), FALSE);
-    InvalidateRect(GetDlgItem(dialog, kButton), nullptr, TRUE);
     Pump(dialog);
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.back().itemAction, static_cast<UINT>(ODA_DRAWENTIRE));
@@ -219,7 +220,7 @@ TEST_F(OwnerDrawn, DoubleClickDrawsFocusAndSelectionAndNotifiesClickThenDoubleCl
     const std::string down =
         std::to_string(ODA_SELECT) + "/" + std::to_string(ODS_SELECTED | ODS_FOCUS);
     const std::string up = std::to_string(ODA_SELECT) + "/" + std::to_string(ODS_FOCUS);
-    EXPECT_THAT(Drawn(log, items), ElementsAre(focus, down, up));
+    EXPECT_THAT(Drawn(items), ElementsAre(focus, down, up));
     EXPECT_THAT(Commands(), ElementsAre("20:0", "20:5")) << "BN_CLICKED, then BN_DOUBLECLICKED";
     DestroyWindow(dialog);
 }
