@@ -2,6 +2,8 @@
 // to the host in changed rectangles once the queue runs dry.
 #include "user/core/surfaces.h"
 
+#include "user/core/window_system.h"
+
 #include "gdi/window_surface.h"
 
 #include <algorithm>
@@ -127,6 +129,18 @@ void SetSurfaceTitle(Window& top)
 {
     if (top.hostSurface != host::kNoSurface)
         host::ActiveHost().SetSurfaceTitle(top.hostSurface, top.text);
+}
+
+bool HasHostSurface(HWND top)
+{
+    const Window* w = LookUpWindow(top);
+    return w != nullptr && w->hostSurface != host::kNoSurface;
+}
+
+void SetHostIcon(HWND top, int side, std::span<const std::uint32_t> pixels)
+{
+    if (const Window* w = LookUpWindow(top); w != nullptr && w->hostSurface != host::kNoSurface)
+        host::ActiveHost().SetSurfaceIcon(w->hostSurface, {side, side, pixels});
 }
 
 void MarkChanged(Window& top, const RECT& surfaceRect)

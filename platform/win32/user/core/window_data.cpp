@@ -1,6 +1,7 @@
 // GetWindowLongPtr and SetWindowLongPtr (window procedure, instance, owner,
 // id, styles, user data, extra bytes) and the window text calls.
 #include "user/core/window_classes.h"
+#include "user/core/window_system.h"
 #include "user/core/window_table.h"
 
 #include "kernel/winbase.h"
@@ -153,6 +154,17 @@ LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong)
     }
     return static_cast<LONG>(SetWindowLongPtrA(hWnd, nIndex, dwNewLong));
 }
+
+namespace orva::user
+{
+
+std::string WindowTextOf(HWND hwnd)
+{
+    const Window* w = LookUpWindow(hwnd);
+    return w != nullptr ? w->text : std::string();
+}
+
+} // namespace orva::user
 
 BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString)
 {

@@ -6,7 +6,10 @@
 #include "user/winuser.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 
 namespace orva::user
 {
@@ -39,6 +42,14 @@ void InvalidateFrame(HWND hwnd);
 
 // The icons WM_SETICON stored (ICON_BIG / ICON_SMALL); null when none.
 HICON WindowIcon(HWND hwnd, int which);
+// The text the window keeps, as the caption shows it: read without sending
+// WM_GETTEXT, which GetWindowText would.
+std::string WindowTextOf(HWND hwnd);
+
+// A top-level window's surface at the host: whether it has one, and the
+// small icon (`side` pixels square, 0x00RRGGBB, none for 0) the host shows.
+bool HasHostSurface(HWND top);
+void SetHostIcon(HWND top, int side, std::span<const std::uint32_t> pixels);
 
 // A window of the window system's own: neither stale, foreign nor the
 // desktop. CheckLiveWindow sets ERROR_INVALID_WINDOW_HANDLE when it is not,

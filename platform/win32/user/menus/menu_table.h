@@ -27,8 +27,7 @@ struct MenuItem
 struct Menu
 {
     HMENU handle = nullptr;
-    bool popup = false;      // made by CreatePopupMenu
-    HWND systemOf = nullptr; // the window whose system menu this is
+    bool popup = false; // made by CreatePopupMenu
     std::vector<MenuItem> items;
 };
 

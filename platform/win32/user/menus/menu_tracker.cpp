@@ -11,7 +11,7 @@
 #include "user/core/modal_pump.h"
 #include "user/menus/popup_layout.h"
 #include "user/menus/popup_paint.h"
-#include "user/core/window_table.h"
+#include "user/core/window_system.h"
 
 #include "kernel/winbase.h"
 #include "winerror.h"
@@ -94,7 +94,7 @@ POINT Corner(const RECT& r)
 
 void Send(HWND owner, bool notify, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (notify && LookUpWindow(owner) != nullptr)
+    if (notify && IsWindow(owner))
         SendMessageA(owner, msg, wParam, lParam);
 }
 
@@ -123,10 +123,10 @@ const MenuItem* Tracker::ItemOf(std::size_t level, int item) const
 
 bool Tracker::StillValid() const
 {
-    if (LookUpWindow(m_owner) == nullptr || m_levels.empty())
+    if (!IsWindow(m_owner) || m_levels.empty())
         return false;
     for (const Level& l : m_levels)
-        if (LookUpMenu(l.menu) == nullptr || LookUpWindow(l.window) == nullptr)
+        if (LookUpMenu(l.menu) == nullptr || !IsWindow(l.window))
             return false;
     return GetCapture() == m_levels.front().window;
 }
@@ -137,7 +137,7 @@ bool Tracker::OpenLevel(HMENU menu, int parentItem, int x, int y, UINT align)
     Send(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu),
          MAKELPARAM(static_cast<WORD>(std::max(parentItem, 0)), static_cast<WORD>(system)));
     const Menu* m = LookUpMenu(menu);
-    if (m == nullptr || LookUpWindow(m_owner) == nullptr)
+    if (m == nullptr || !IsWindow(m_owner))
         return false;
     Level l;
     l.menu = menu;
@@ -462,7 +462,7 @@ TrackResult Tracker::Run(HMENU menu, int x, int y)
     const BOOL shortcut = m_options.system ? FALSE : TRUE;
     Send(WM_ENTERMENULOOP, static_cast<WPARAM>(shortcut), 0);
     Send(WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
-    if (LookUpMenu(menu) == nullptr || LookUpWindow(m_owner) == nullptr ||
+    if (LookUpMenu(menu) == nullptr || !IsWindow(m_owner) ||
         !OpenLevel(menu, -1, x, y, m_options.flags))
         m_done = true;
     else
@@ -526,7 +526,7 @@ TrackResult TrackMenu(HMENU menu, HWND owner, int x, int y, const TrackOptions& 
         SetLastError(ERROR_POPUP_ALREADY_ACTIVE);
         return {};
     }
-    if (CheckedMenu(menu) == nullptr || CheckedWindow(owner) == nullptr)
+    if (CheckedMenu(menu) == nullptr || !CheckLiveWindow(owner))
         return {};
     Tracker tracker(owner, options);
     g_tracker = &tracker;

@@ -6,15 +6,15 @@
 #include "user/nonclient/frame_paint.h"
 #include "user/nonclient/frame_state.h"
 #include "user/core/modal_pump.h"
+#include "user/core/window_system.h"
 
 namespace orva::user::nonclient
 {
 namespace
 {
 
-bool Enabled(const Window& w, int hit)
+bool Enabled(const FrameLayout& f, int hit)
 {
-    const FrameLayout f = LayOutFrame(w);
     switch (hit)
     {
     case HTCLOSE:
@@ -30,16 +30,17 @@ bool Enabled(const Window& w, int hit)
     }
 }
 
-WPARAM CommandOf(const Window& w, int hit)
+WPARAM CommandOf(HWND hwnd, int hit)
 {
+    const auto style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
     switch (hit)
     {
     case HTCLOSE:
         return SC_CLOSE;
     case HTMAXBUTTON:
-        return (w.style & WS_MAXIMIZE) != 0 ? SC_RESTORE : SC_MAXIMIZE;
+        return (style & WS_MAXIMIZE) != 0 ? SC_RESTORE : SC_MAXIMIZE;
     case HTMINBUTTON:
-        return (w.style & WS_MINIMIZE) != 0 ? SC_RESTORE : SC_MINIMIZE;
+        return (style & WS_MINIMIZE) != 0 ? SC_RESTORE : SC_MINIMIZE;
     default:
         return SC_CONTEXTHELP;
     }
@@ -58,12 +59,14 @@ void ShowPressed(HWND hwnd, int hit)
 
 void TrackCaptionButton(HWND hwnd, int hit, POINT screen)
 {
-    Window* w = LookUpWindow(hwnd);
     // Only a real press is tracked: a WM_NCLBUTTONDOWN sent without the
     // button down would wait for a release that never comes.
-    if (w == nullptr || !Enabled(*w, hit) || GetKeyState(VK_LBUTTON) >= 0)
+    if (!IsLiveWindow(hwnd))
         return;
-    const RECT button = ButtonOnScreen(*w, hit);
+    const FrameLayout f = LayOutFrame(hwnd);
+    if (!Enabled(f, hit) || GetKeyState(VK_LBUTTON) >= 0)
+        return;
+    const RECT button = ButtonOnScreen(f, hit);
     SetCapture(hwnd);
     ShowPressed(hwnd, hit);
     bool over = PtInRect(&button, screen) != FALSE;
@@ -82,11 +85,11 @@ void TrackCaptionButton(HWND hwnd, int hit, POINT screen)
     }
     if (GetCapture() == hwnd)
         ReleaseCapture();
-    if ((w = LookUpWindow(hwnd)) == nullptr)
+    if (!IsWindow(hwnd))
         return;
     ShowPressed(hwnd, HTNOWHERE);
     if (released && over)
-        SendMessageA(hwnd, WM_SYSCOMMAND, CommandOf(*w, hit),
+        SendMessageA(hwnd, WM_SYSCOMMAND, CommandOf(hwnd, hit),
                      MAKELPARAM(static_cast<WORD>(m.pt.x), static_cast<WORD>(m.pt.y)));
 }
 

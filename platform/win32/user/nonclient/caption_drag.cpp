@@ -4,7 +4,7 @@
 #include "user/nonclient/frame_actions.h"
 
 #include "user/core/modal_pump.h"
-#include "user/core/window_table.h"
+#include "user/core/window_system.h"
 
 namespace orva::user::nonclient
 {
@@ -21,7 +21,7 @@ void MoveTo(HWND hwnd, RECT r)
 
 void MoveByCaption(HWND hwnd, POINT screen)
 {
-    if (LookUpWindow(hwnd) == nullptr || GetKeyState(VK_LBUTTON) >= 0)
+    if (!IsLiveWindow(hwnd) || GetKeyState(VK_LBUTTON) >= 0)
         return;
     RECT start;
     GetWindowRect(hwnd, &start);
@@ -29,11 +29,12 @@ void MoveByCaption(HWND hwnd, POINT screen)
     SetCapture(hwnd);
     bool done = false;
     MSG m{};
-    while (!done && GetCapture() == hwnd && LookUpWindow(hwnd) != nullptr && NextModalMessage(m))
+    while (!done && GetCapture() == hwnd && IsWindow(hwnd) && NextModalMessage(m))
     {
         if (m.message == WM_MOUSEMOVE || m.message == WM_LBUTTONUP)
         {
-            RECT r = OffsetRectBy(start, m.pt.x - screen.x, m.pt.y - screen.y);
+            RECT r = start;
+            OffsetRect(&r, m.pt.x - screen.x, m.pt.y - screen.y);
             RECT now;
             GetWindowRect(hwnd, &now);
             if (r.left != now.left || r.top != now.top)
@@ -51,7 +52,7 @@ void MoveByCaption(HWND hwnd, POINT screen)
     }
     if (GetCapture() == hwnd)
         ReleaseCapture();
-    if (LookUpWindow(hwnd) != nullptr)
+    if (IsWindow(hwnd))
         SendMessageA(hwnd, WM_EXITSIZEMOVE, 0, 0);
 }
 

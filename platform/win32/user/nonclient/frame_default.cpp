@@ -29,9 +29,9 @@ void SysCommand(HWND hwnd, WPARAM command, LPARAM lParam)
 
 LRESULT NonClientPress(HWND hwnd, WPARAM hit, LPARAM lParam, bool doubleClick)
 {
-    const Window* w = LookUpWindow(hwnd);
-    if (w == nullptr)
+    if (!IsLiveWindow(hwnd))
         return 0;
+    const auto style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
     switch (hit)
     {
     case HTSYSMENU:
@@ -43,9 +43,9 @@ LRESULT NonClientPress(HWND hwnd, WPARAM hit, LPARAM lParam, bool doubleClick)
     case HTCAPTION:
         if (!doubleClick)
             SysCommand(hwnd, SC_MOVE | HTCAPTION, lParam);
-        else if ((w->style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0)
+        else if ((style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0)
             SysCommand(hwnd, SC_RESTORE, lParam);
-        else if ((w->style & WS_MAXIMIZEBOX) != 0)
+        else if ((style & WS_MAXIMIZEBOX) != 0)
             SysCommand(hwnd, SC_MAXIMIZE, lParam);
         break;
     case HTCLOSE:
@@ -130,10 +130,7 @@ std::optional<LRESULT> FrameDefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LP
         return TRUE;
     }
     case WM_NCHITTEST:
-    {
-        const Window* w = LookUpWindow(hwnd);
-        return w != nullptr ? FrameHitTest(*w, PointOf(lParam)) : HTNOWHERE;
-    }
+        return IsLiveWindow(hwnd) ? FrameHitTest(LayOutFrame(hwnd), PointOf(lParam)) : HTNOWHERE;
     case WM_NCLBUTTONDOWN:
         return NonClientPress(hwnd, wParam, lParam, false);
     case WM_NCLBUTTONDBLCLK:
@@ -141,11 +138,13 @@ std::optional<LRESULT> FrameDefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LP
         return NonClientPress(hwnd, wParam, lParam, wParam == HTSYSMENU || wParam == HTCAPTION);
     case WM_CONTEXTMENU:
     {
-        const Window* w = LookUpWindow(hwnd);
-        if (w == nullptr || (w->style & WS_CHILD) != 0 || (w->style & WS_SYSMENU) == 0)
+        if (!IsLiveWindow(hwnd))
+            return std::nullopt;
+        const FrameLayout f = LayOutFrame(hwnd);
+        if ((f.style & WS_CHILD) != 0 || (f.style & WS_SYSMENU) == 0)
             return std::nullopt;
         const POINT p = PointOf(lParam);
-        if (!IsCaptionHit(FrameHitTest(*w, p)))
+        if (!IsCaptionHit(FrameHitTest(f, p)))
             return std::nullopt;
         OpenSystemMenu(hwnd, SystemMenuOpening::AtPoint, p);
         return 0;

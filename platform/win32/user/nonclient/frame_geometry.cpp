@@ -4,7 +4,6 @@
 // one of the two boxes shows both, the other one disabled.
 #include "user/nonclient/frame_geometry.h"
 
-#include "user/core/window_classes.h"
 #include "user/core/window_system.h"
 
 #include <algorithm>
@@ -57,30 +56,38 @@ bool FrameLayout::empty() const
     return EqualRect(&window, &client) != FALSE;
 }
 
-HICON CaptionIconOf(const Window& w)
+HICON CaptionIconOf(HWND hwnd)
 {
-    if (w.smallIcon != nullptr)
-        return w.smallIcon;
-    if (w.windowClass != nullptr && w.windowClass->smallIcon != nullptr)
-        return w.windowClass->smallIcon;
-    if (w.bigIcon != nullptr)
-        return w.bigIcon;
-    return w.windowClass != nullptr ? w.windowClass->icon : nullptr;
+    if (HICON windowSmall = WindowIcon(hwnd, ICON_SMALL))
+        return windowSmall;
+    if (auto classSmall = reinterpret_cast<HICON>(GetClassLongPtrA(hwnd, GCLP_HICONSM)))
+        return classSmall;
+    if (HICON windowBig = WindowIcon(hwnd, ICON_BIG))
+        return windowBig;
+    return reinterpret_cast<HICON>(GetClassLongPtrA(hwnd, GCLP_HICON));
 }
 
-FrameLayout LayOutFrame(const Window& w)
+FrameLayout LayOutFrame(HWND hwnd)
 {
     FrameLayout f;
-    f.window = {0, 0, Width(w.window), Height(w.window)};
-    const int dx = w.client.left - w.window.left;
-    const int dy = w.client.top - w.window.top;
-    f.client = {dx, dy, dx + std::max(0, Width(w.client)), dy + std::max(0, Height(w.client))};
-    f.kind = KindOf(w.style, w.exStyle);
+    RECT window{}, client{};
+    POINT clientOrigin{0, 0};
+    GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
+    ClientToScreen(hwnd, &clientOrigin);
+    f.origin = {window.left, window.top};
+    f.style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+    f.exStyle = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE));
+    f.window = {0, 0, window.right - window.left, window.bottom - window.top};
+    const int dx = clientOrigin.x - window.left;
+    const int dy = clientOrigin.y - window.top;
+    f.client = {dx, dy, dx + client.right, dy + client.bottom};
+    f.kind = KindOf(f.style, f.exStyle);
     f.frame = Thickness(f.kind);
-    if ((w.style & WS_CAPTION) != WS_CAPTION)
+    if ((f.style & WS_CAPTION) != WS_CAPTION)
         return f;
 
-    const bool tool = (w.exStyle & WS_EX_TOOLWINDOW) != 0;
+    const bool tool = (f.exStyle & WS_EX_TOOLWINDOW) != 0;
     f.captionBand = GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
     const int width = f.window.right;
     f.caption = {f.frame, f.frame, width - f.frame, f.frame + f.captionBand - 1};
@@ -88,10 +95,10 @@ FrameLayout LayOutFrame(const Window& w)
         f.caption = {};
     const RECT& c = f.caption;
     f.title = {c.left + 2, c.top, c.right - 2, c.bottom};
-    if ((w.style & WS_SYSMENU) == 0)
+    if ((f.style & WS_SYSMENU) == 0)
         return f;
 
-    f.captionIcon = tool ? nullptr : CaptionIconOf(w);
+    f.captionIcon = tool ? nullptr : CaptionIconOf(hwnd);
     if (f.captionIcon != nullptr)
     {
         const int side = f.captionBand - 1;
@@ -107,17 +114,17 @@ FrameLayout LayOutFrame(const Window& w)
     const int top = c.top + 2;
     int x = c.right - 2;
     f.close = Button(x, top, bw, bh);
-    f.closeEnabled = w.windowClass == nullptr || (w.windowClass->style & CS_NOCLOSE) == 0;
+    f.closeEnabled = (GetClassLongA(hwnd, GCL_STYLE) & CS_NOCLOSE) == 0;
     x = f.close.left - 2;
-    if (!tool && (w.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0)
+    if (!tool && (f.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0)
     {
         f.maximize = Button(x, top, bw, bh);
         f.minimize = Button(f.maximize.left, top, bw, bh);
-        f.maximizeEnabled = (w.style & WS_MAXIMIZEBOX) != 0;
-        f.minimizeEnabled = (w.style & WS_MINIMIZEBOX) != 0;
+        f.maximizeEnabled = (f.style & WS_MAXIMIZEBOX) != 0;
+        f.minimizeEnabled = (f.style & WS_MINIMIZEBOX) != 0;
         x = f.minimize.left - 2;
     }
-    else if (!tool && (w.exStyle & WS_EX_CONTEXTHELP) != 0)
+    else if (!tool && (f.exStyle & WS_EX_CONTEXTHELP) != 0)
     {
         f.help = Button(x, top, bw, bh);
         x = f.help.left - 2;
@@ -126,11 +133,9 @@ FrameLayout LayOutFrame(const Window& w)
     return f;
 }
 
-int FrameHitTest(const Window& w, POINT screen)
+int FrameHitTest(const FrameLayout& f, POINT screen)
 {
-    const POINT origin = WindowOriginOnScreen(w);
-    const POINT p{screen.x - origin.x, screen.y - origin.y};
-    const FrameLayout f = LayOutFrame(w);
+    const POINT p{screen.x - f.origin.x, screen.y - f.origin.y};
     if (!Inside(f.window, p))
         return HTNOWHERE;
     if (Inside(f.client, p))
@@ -154,10 +159,10 @@ int FrameHitTest(const Window& w, POINT screen)
             return HTCAPTION;
         }
     }
-    const bool minimized = (w.style & WS_MINIMIZE) != 0;
-    if (minimized && (w.style & WS_CHILD) == 0)
+    const bool minimized = (f.style & WS_MINIMIZE) != 0;
+    if (minimized && (f.style & WS_CHILD) == 0)
         return HTCAPTION;
-    if (f.kind == FrameKind::Thick && (w.style & WS_MAXIMIZE) == 0)
+    if (f.kind == FrameKind::Thick && (f.style & WS_MAXIMIZE) == 0)
     {
         const int edge = f.frame;
         const int corner = GetSystemMetrics(SM_CYCAPTION) + edge;
@@ -177,28 +182,33 @@ int FrameHitTest(const Window& w, POINT screen)
     return HTBORDER;
 }
 
-RECT ToScreen(const Window& w, const RECT& windowRect)
+RECT ToScreen(const FrameLayout& f, const RECT& windowRect)
 {
-    const POINT o = WindowOriginOnScreen(w);
-    return OffsetRectBy(windowRect, o.x, o.y);
+    RECT r = windowRect;
+    OffsetRect(&r, f.origin.x, f.origin.y);
+    return r;
 }
 
-RECT ButtonOnScreen(const Window& w, int hit)
+RECT ButtonOnScreen(const FrameLayout& f, int hit)
 {
-    const FrameLayout f = LayOutFrame(w);
     switch (hit)
     {
     case HTCLOSE:
-        return ToScreen(w, f.close);
+        return ToScreen(f, f.close);
     case HTMAXBUTTON:
-        return ToScreen(w, f.maximize);
+        return ToScreen(f, f.maximize);
     case HTMINBUTTON:
-        return ToScreen(w, f.minimize);
+        return ToScreen(f, f.minimize);
     case HTHELP:
-        return ToScreen(w, f.help);
+        return ToScreen(f, f.help);
     default:
         return {};
     }
+}
+
+bool IsShowing(HWND hwnd)
+{
+    return IsWindowVisible(hwnd) && !IsIconic(GetAncestor(hwnd, GA_ROOT));
 }
 
 } // namespace orva::user::nonclient

@@ -3,7 +3,7 @@
 // against them. Painting and the mouse code both work from this layout.
 #pragma once
 
-#include "user/core/window_table.h"
+#include "user/winuser.h"
 
 namespace orva::user::nonclient
 {
@@ -17,9 +17,12 @@ enum class FrameKind
 };
 
 // Every rectangle is in window coordinates (0, 0 is the window's top-left
-// corner). Absent parts are empty.
+// corner, which lies at `origin` on the screen). Absent parts are empty.
 struct FrameLayout
 {
+    POINT origin{};
+    DWORD style = 0;
+    DWORD exStyle = 0;
     RECT window{};
     RECT client{};
     FrameKind kind = FrameKind::None;
@@ -37,17 +40,22 @@ struct FrameLayout
     bool empty() const;
 };
 
-FrameLayout LayOutFrame(const Window& w);
+// The layout of a live window, from what the window calls report of it.
+FrameLayout LayOutFrame(HWND hwnd);
 
 // The small icon the caption shows: WM_SETICON's small icon, the class's
 // small icon, WM_SETICON's big icon, the class icon; null when none.
-HICON CaptionIconOf(const Window& w);
+HICON CaptionIconOf(HWND hwnd);
 
 // DefWindowProc's WM_NCHITTEST for a point in screen coordinates.
-int FrameHitTest(const Window& w, POINT screen);
+int FrameHitTest(const FrameLayout& f, POINT screen);
 
 // The rectangle of a caption button (HTCLOSE, HTMINBUTTON ...) on the screen.
-RECT ButtonOnScreen(const Window& w, int hit);
-RECT ToScreen(const Window& w, const RECT& windowRect);
+RECT ButtonOnScreen(const FrameLayout& f, int hit);
+RECT ToScreen(const FrameLayout& f, const RECT& windowRect);
+
+// Shown on the screen: visible with every ancestor, its top-level window not
+// minimized.
+bool IsShowing(HWND hwnd);
 
 } // namespace orva::user::nonclient

@@ -8,6 +8,9 @@
 #include "user/nonclient/frame_state.h"
 #include "user/nonclient/host_icon.h"
 #include "user/core/system_fonts.h"
+#include "user/core/window_system.h"
+
+#include <string>
 
 namespace orva::user::nonclient
 {
@@ -42,7 +45,7 @@ void DrawButton(HDC hdc, RECT r, UINT kind, bool pushed, bool enabled)
     DrawFrameControl(hdc, &r, DFC_CAPTION, state);
 }
 
-void DrawCaption(HDC hdc, const Window& w, const FrameLayout& f, bool active, int pressed)
+void DrawCaption(HDC hdc, const std::string& text, const FrameLayout& f, bool active, int pressed)
 {
     Fill(hdc, f.caption, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     Fill(hdc,
@@ -51,20 +54,20 @@ void DrawCaption(HDC hdc, const Window& w, const FrameLayout& f, bool active, in
     if (f.captionIcon != nullptr)
         DrawIconEx(hdc, f.icon.left, f.icon.top, f.captionIcon, f.icon.right - f.icon.left,
                    f.icon.bottom - f.icon.top, 0, nullptr, DI_NORMAL);
-    if (!w.text.empty() && !IsRectEmpty(&f.title))
+    if (!text.empty() && !IsRectEmpty(&f.title))
     {
         ScopedFont font(hdc, CreateCaptionFont());
         const int oldMode = SetBkMode(hdc, TRANSPARENT);
         const COLORREF oldColor =
             SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
         RECT title = f.title;
-        DrawTextA(hdc, w.text.c_str(), static_cast<int>(w.text.size()), &title,
+        DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &title,
                   DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
         SetTextColor(hdc, oldColor);
         SetBkMode(hdc, oldMode);
     }
-    const bool minimized = (w.style & WS_MINIMIZE) != 0;
-    const bool maximized = (w.style & WS_MAXIMIZE) != 0;
+    const bool minimized = (f.style & WS_MINIMIZE) != 0;
+    const bool maximized = (f.style & WS_MAXIMIZE) != 0;
     DrawButton(hdc, f.close, DFCS_CAPTIONCLOSE, pressed == HTCLOSE, f.closeEnabled);
     DrawButton(hdc, f.maximize, maximized ? DFCS_CAPTIONRESTORE : DFCS_CAPTIONMAX,
                pressed == HTMAXBUTTON, f.maximizeEnabled);
@@ -73,7 +76,7 @@ void DrawCaption(HDC hdc, const Window& w, const FrameLayout& f, bool active, in
     DrawButton(hdc, f.help, DFCS_CAPTIONHELP, pressed == HTHELP, true);
 }
 
-void DrawBorders(HDC hdc, const Window& w, const FrameLayout& f, bool active)
+void DrawBorders(HDC hdc, const FrameLayout& f, bool active)
 {
     RECT r = f.window;
     switch (f.kind)
@@ -93,9 +96,9 @@ void DrawBorders(HDC hdc, const Window& w, const FrameLayout& f, bool active)
         break;
     }
     r.top += f.captionBand;
-    if ((w.exStyle & WS_EX_CLIENTEDGE) != 0)
+    if ((f.exStyle & WS_EX_CLIENTEDGE) != 0)
         DrawEdge(hdc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    if ((w.exStyle & WS_EX_STATICEDGE) != 0)
+    if ((f.exStyle & WS_EX_STATICEDGE) != 0)
         DrawEdge(hdc, &r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
     // Whatever is left between the edges and the client area (a menu bar's
     // place) shows the face colour; the client area itself is clipped away.
@@ -117,39 +120,39 @@ template <class Draw> void WithWindowDC(HWND hwnd, const FrameLayout& f, Draw dr
 
 void PaintFrame(HWND hwnd)
 {
-    Window* w = LookUpWindow(hwnd);
-    if (w == nullptr)
+    if (!IsLiveWindow(hwnd))
         return;
-    const FrameLayout f = LayOutFrame(*w);
-    if ((w->style & WS_CHILD) == 0)
+    const FrameLayout f = LayOutFrame(hwnd);
+    if ((f.style & WS_CHILD) == 0)
     {
-        HICON icon = CaptionIconOf(*w);
+        HICON icon = CaptionIconOf(hwnd);
         OfferIconToHost(hwnd, icon != nullptr ? icon : FrameStateOf(hwnd).queriedIcon);
     }
     if (f.empty())
         return;
     const bool active = IsCaptionActive(hwnd);
     const int pressed = FrameStateOf(hwnd).pressed;
+    const std::string text = WindowTextOf(hwnd);
     WithWindowDC(hwnd, f,
                  [&](HDC hdc)
                  {
-                     DrawBorders(hdc, *w, f, active);
+                     DrawBorders(hdc, f, active);
                      if (f.hasCaption())
-                         DrawCaption(hdc, *w, f, active, pressed);
+                         DrawCaption(hdc, text, f, active, pressed);
                  });
 }
 
 void PaintCaption(HWND hwnd)
 {
-    Window* w = LookUpWindow(hwnd);
-    if (w == nullptr || !IsShowing(*w))
+    if (!IsLiveWindow(hwnd) || !IsShowing(hwnd))
         return;
-    const FrameLayout f = LayOutFrame(*w);
+    const FrameLayout f = LayOutFrame(hwnd);
     if (!f.hasCaption())
         return;
     const bool active = IsCaptionActive(hwnd);
     const int pressed = FrameStateOf(hwnd).pressed;
-    WithWindowDC(hwnd, f, [&](HDC hdc) { DrawCaption(hdc, *w, f, active, pressed); });
+    const std::string text = WindowTextOf(hwnd);
+    WithWindowDC(hwnd, f, [&](HDC hdc) { DrawCaption(hdc, text, f, active, pressed); });
 }
 
 } // namespace orva::user::nonclient

@@ -1,7 +1,7 @@
 // Per-window frame state, dropped with the window (or found stale later).
 #include "user/nonclient/frame_state.h"
 
-#include "user/core/window_table.h"
+#include "user/core/window_system.h"
 
 #include <map>
 
@@ -20,7 +20,7 @@ void DropStale()
 {
     auto& states = States();
     for (auto it = states.begin(); it != states.end();)
-        it = LookUpWindow(it->first) == nullptr ? states.erase(it) : std::next(it);
+        it = !IsLiveWindow(it->first) ? states.erase(it) : std::next(it);
 }
 
 } // namespace

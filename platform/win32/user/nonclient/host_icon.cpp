@@ -4,7 +4,7 @@
 
 #include "user/nonclient/frame_geometry.h"
 #include "user/nonclient/frame_state.h"
-#include "user/core/window_classes.h"
+#include "user/core/window_system.h"
 
 #include "gdi/window_surface.h"
 
@@ -15,8 +15,7 @@ namespace orva::user::nonclient
 
 void OfferIconToHost(HWND hwnd, HICON icon)
 {
-    Window* w = LookUpWindow(hwnd);
-    if (w == nullptr || w->hostSurface == host::kNoSurface)
+    if (!HasHostSurface(hwnd))
         return;
     FrameState& state = FrameStateOf(hwnd);
     if (state.hostIcon == icon)
@@ -39,20 +38,19 @@ void OfferIconToHost(HWND hwnd, HICON icon)
         DeleteObject(bitmap);
     }
     const int side = pixels.empty() ? 0 : size;
-    host::ActiveHost().SetSurfaceIcon(w->hostSurface, {side, side, pixels});
+    SetHostIcon(hwnd, side, pixels);
 }
 
 void PrepareIconicIcon(HWND hwnd)
 {
-    Window* w = LookUpWindow(hwnd);
-    if (w == nullptr || (w->style & WS_CHILD) != 0)
+    if (!IsLiveWindow(hwnd) || (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) != 0)
         return;
-    HICON icon = CaptionIconOf(*w);
+    HICON icon = CaptionIconOf(hwnd);
     // The documented case for WM_QUERYDRAGICON: no icon defined for the class.
-    if (w->windowClass == nullptr || w->windowClass->icon == nullptr)
+    if (GetClassLongPtrA(hwnd, GCLP_HICON) == 0)
     {
         auto offered = reinterpret_cast<HICON>(SendMessageA(hwnd, WM_QUERYDRAGICON, 0, 0));
-        if (LookUpWindow(hwnd) == nullptr)
+        if (!IsWindow(hwnd))
             return;
         FrameStateOf(hwnd).queriedIcon = offered;
         if (icon == nullptr)

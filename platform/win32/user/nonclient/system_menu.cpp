@@ -4,8 +4,7 @@
 #include "user/nonclient/system_menu.h"
 
 #include "user/menus/menu_table.h"
-#include "user/core/window_classes.h"
-#include "user/core/window_table.h"
+#include "user/core/window_system.h"
 
 #include <map>
 
@@ -25,7 +24,7 @@ void DropStale()
 {
     auto& menus = SystemMenus();
     for (auto it = menus.begin(); it != menus.end();)
-        if (LookUpWindow(it->first) == nullptr)
+        if (!IsLiveWindow(it->first))
         {
             menus::DestroyMenuTree(it->second);
             it = menus.erase(it);
@@ -34,12 +33,17 @@ void DropStale()
             ++it;
 }
 
-HMENU BuildStandardMenu(const Window& w)
+DWORD StyleOf(HWND hwnd)
+{
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
+
+HMENU BuildStandardMenu(DWORD style)
 {
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr)
         return nullptr;
-    if ((w.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME)) != 0)
+    if ((style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME)) != 0)
     {
         AppendMenuA(menu, MF_STRING, SC_RESTORE, "&Restore");
         AppendMenuA(menu, MF_STRING, SC_MOVE, "&Move");
@@ -52,8 +56,6 @@ HMENU BuildStandardMenu(const Window& w)
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
     SetMenuDefaultItem(menu, SC_CLOSE, FALSE);
-    if (menus::Menu* m = menus::LookUpMenu(menu))
-        m->systemOf = w.handle;
     return menu;
 }
 
@@ -68,7 +70,7 @@ HMENU ExistingMenu(HWND hwnd)
     auto it = menus.find(hwnd);
     if (it == menus.end())
         return nullptr;
-    if (menus::LookUpMenu(it->second) == nullptr) // the program destroyed it
+    if (!IsMenu(it->second)) // the program destroyed it
     {
         menus.erase(it);
         return nullptr;
@@ -80,13 +82,12 @@ HMENU ExistingMenu(HWND hwnd)
 
 HMENU SystemMenuOf(HWND hwnd)
 {
-    Window* w = LookUpWindow(hwnd);
-    if (w == nullptr || (w->style & WS_SYSMENU) == 0)
+    if (!IsLiveWindow(hwnd) || (StyleOf(hwnd) & WS_SYSMENU) == 0)
         return nullptr;
     if (HMENU existing = ExistingMenu(hwnd))
         return existing;
     DropStale();
-    HMENU menu = BuildStandardMenu(*w);
+    HMENU menu = BuildStandardMenu(StyleOf(hwnd));
     if (menu != nullptr)
         SystemMenus()[hwnd] = menu;
     UpdateSystemMenu(hwnd);
@@ -95,19 +96,19 @@ HMENU SystemMenuOf(HWND hwnd)
 
 void UpdateSystemMenu(HWND hwnd)
 {
-    Window* w = LookUpWindow(hwnd);
     HMENU menu = ExistingMenu(hwnd);
-    if (w == nullptr || menu == nullptr)
+    if (!IsLiveWindow(hwnd) || menu == nullptr)
         return;
-    const bool minimized = (w->style & WS_MINIMIZE) != 0;
-    const bool maximized = (w->style & WS_MAXIMIZE) != 0;
-    const bool sizable = (w->style & WS_THICKFRAME) != 0;
+    const DWORD style = StyleOf(hwnd);
+    const bool minimized = (style & WS_MINIMIZE) != 0;
+    const bool maximized = (style & WS_MAXIMIZE) != 0;
+    const bool sizable = (style & WS_THICKFRAME) != 0;
     Enable(menu, SC_RESTORE, minimized || maximized);
     Enable(menu, SC_MOVE, !maximized);
     Enable(menu, SC_SIZE, sizable && !minimized && !maximized);
-    Enable(menu, SC_MINIMIZE, (w->style & WS_MINIMIZEBOX) != 0 && !minimized);
-    Enable(menu, SC_MAXIMIZE, (w->style & WS_MAXIMIZEBOX) != 0 && !maximized);
-    const bool noClose = w->windowClass != nullptr && (w->windowClass->style & CS_NOCLOSE) != 0;
+    Enable(menu, SC_MINIMIZE, (style & WS_MINIMIZEBOX) != 0 && !minimized);
+    Enable(menu, SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) != 0 && !maximized);
+    const bool noClose = (GetClassLongA(hwnd, GCL_STYLE) & CS_NOCLOSE) != 0;
     Enable(menu, SC_CLOSE, !noClose);
 }
 
@@ -128,7 +129,7 @@ using namespace orva::user::nonclient;
 
 HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert)
 {
-    if (CheckedWindow(hWnd) == nullptr)
+    if (!CheckLiveWindow(hWnd))
         return nullptr;
     if (bRevert)
     {

@@ -6,36 +6,36 @@
 #include "user/nonclient/frame_geometry.h"
 #include "user/menus/menu_tracker.h"
 #include "user/nonclient/system_menu.h"
+#include "user/core/window_system.h"
 
 namespace orva::user::nonclient
 {
 
 void OpenSystemMenu(HWND hwnd, SystemMenuOpening how, POINT screen)
 {
-    Window* w = LookUpWindow(hwnd);
     HMENU menu = SystemMenuOf(hwnd);
-    if (w == nullptr || menu == nullptr)
+    if (!IsLiveWindow(hwnd) || menu == nullptr)
         return;
     UpdateSystemMenu(hwnd);
-    const FrameLayout f = LayOutFrame(*w);
+    const FrameLayout f = LayOutFrame(hwnd);
     menus::TrackOptions options;
     options.flags = TPM_LEFTBUTTON | TPM_RIGHTBUTTON;
     options.system = true;
     POINT at = screen;
     if (how != SystemMenuOpening::AtPoint)
     {
-        const RECT anchor = ToScreen(*w, IsRectEmpty(&f.sysMenu) ? f.caption : f.sysMenu);
+        const RECT anchor = ToScreen(f, IsRectEmpty(&f.sysMenu) ? f.caption : f.sysMenu);
         at = {anchor.left, anchor.bottom};
     }
     options.selectFirst = how == SystemMenuOpening::Keyboard;
     if (how == SystemMenuOpening::Icon)
     {
         options.fromIcon = true;
-        options.icon = ToScreen(*w, f.sysMenu);
+        options.icon = ToScreen(f, f.sysMenu);
         options.openTime = static_cast<DWORD>(GetMessageTime());
     }
     const menus::TrackResult r = menus::TrackMenu(menu, hwnd, at.x, at.y, options);
-    if (LookUpWindow(hwnd) == nullptr)
+    if (!IsWindow(hwnd))
         return;
     if (r.closeRequested)
         PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
