@@ -3,7 +3,7 @@
 #include "gdi/window_surface.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
@@ -19,10 +19,18 @@ std::string SourcePath(const std::string& relative)
     return (std::filesystem::path(ORVA_GOLDEN_SOURCE_DIR) / relative).string();
 }
 
-bool UpdateRequested()
+// Where the images of a failed comparison go: golden-failures/ in the working
+// directory, under the golden's own path, so tools/accept_goldens knows which
+// golden each actual image would replace.
+std::filesystem::path FailureBase(const std::string& goldenPath)
 {
-    const char* flag = std::getenv("ORVA_UPDATE_GOLDEN");
-    return flag != nullptr && std::string(flag) == "1";
+    std::filesystem::path relative(goldenPath);
+    return std::filesystem::absolute("golden-failures") / relative.parent_path() / relative.stem();
+}
+
+std::string Written(const std::string& path, const Image& image)
+{
+    return WritePng(path, image) ? path : "(cannot write " + path + ")";
 }
 
 std::string Hex(std::uint32_t p)
@@ -57,6 +65,36 @@ Image Difference(const Image& actual, const Image& expected)
     return diff;
 }
 
+// Where the images differ, in a few lines; empty when they are the same.
+std::string Differences(const Image& actual, const Image& expected)
+{
+    std::ostringstream report;
+    if (actual.width != expected.width || actual.height != expected.height)
+    {
+        report << "size " << actual.width << "x" << actual.height << ", golden " << expected.width
+               << "x" << expected.height << "\n";
+        return report.str();
+    }
+    long differing = 0;
+    RECT box{actual.width, actual.height, 0, 0};
+    for (int y = 0; y < actual.height; ++y)
+        for (int x = 0; x < actual.width; ++x)
+        {
+            if (actual.at(x, y) == expected.at(x, y))
+                continue;
+            if (differing < 10)
+                report << "  (" << x << ", " << y << "): " << Hex(actual.at(x, y)) << ", golden "
+                       << Hex(expected.at(x, y)) << "\n";
+            ++differing;
+            box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
+                       std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
+        }
+    if (differing > 0)
+        report << differing << " pixels differ, within x " << box.left << ".." << box.right - 1
+               << ", y " << box.top << ".." << box.bottom - 1 << "\n";
+    return report.str();
+}
+
 } // namespace
 
 Image CaptureBitmap(HBITMAP bitmap)
@@ -74,56 +112,29 @@ Image CaptureBitmap(HBITMAP bitmap)
 ::testing::AssertionResult MatchesGolden(const Image& actual, const std::string& goldenPath)
 {
     const std::string path = SourcePath(goldenPath);
-    if (UpdateRequested())
+    const std::string base = FailureBase(goldenPath).string();
+    // Images of an earlier failure would be stale whatever this run shows.
+    for (const char* kind : {".actual.png", ".expected.png", ".diff.png"})
     {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        if (!WritePng(path, actual))
-            return ::testing::AssertionFailure() << "cannot write golden image " << path;
-        return ::testing::AssertionSuccess() << "rewrote " << path;
+        std::error_code ignored;
+        std::filesystem::remove(base + kind, ignored);
     }
-    auto expected = ReadPng(path);
-    if (!expected)
-        return ::testing::AssertionFailure()
-               << "no golden image " << path << " (run with ORVA_UPDATE_GOLDEN=1 to make it)";
-    std::ostringstream report;
-    long differing = 0;
-    RECT box{actual.width, actual.height, 0, 0};
-    if (actual.width != expected->width || actual.height != expected->height)
-    {
-        report << "size " << actual.width << "x" << actual.height << ", golden " << expected->width
-               << "x" << expected->height << "\n";
-        differing = 1;
-    }
-    else
-    {
-        for (int y = 0; y < actual.height; ++y)
-            for (int x = 0; x < actual.width; ++x)
-            {
-                if (actual.at(x, y) == expected->at(x, y))
-                    continue;
-                if (differing < 10)
-                    report << "  (" << x << ", " << y << "): " << Hex(actual.at(x, y))
-                           << ", golden " << Hex(expected->at(x, y)) << "\n";
-                ++differing;
-                box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
-                           std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
-            }
-        if (differing > 0)
-            report << differing << " pixels differ, within x " << box.left << ".." << box.right - 1
-                   << ", y " << box.top << ".." << box.bottom - 1 << "\n";
-    }
-    if (differing == 0)
+    const auto expected = ReadPng(path);
+    const std::string differences =
+        expected ? Differences(actual, *expected) : "no golden image " + path + "\n";
+    if (differences.empty())
         return ::testing::AssertionSuccess();
-    const auto stem = std::filesystem::path(goldenPath).stem().string();
-    const auto dir = std::filesystem::absolute("golden-failures");
-    std::filesystem::create_directories(dir);
-    const auto base = (dir / stem).string();
-    WritePng(base + ".actual.png", actual);
-    WritePng(base + ".expected.png", *expected);
-    WritePng(base + ".diff.png", Difference(actual, *expected));
-    return ::testing::AssertionFailure()
-           << goldenPath << " differs:\n"
-           << report.str() << "see " << base << ".{actual,expected,diff}.png";
+
+    std::filesystem::create_directories(std::filesystem::path(base).parent_path());
+    auto failure = ::testing::AssertionFailure();
+    failure << goldenPath << ":\n"
+            << differences << "actual image: " << Written(base + ".actual.png", actual) << "\n";
+    if (expected)
+        failure << "beside it " << Written(base + ".expected.png", *expected) << " and "
+                << Written(base + ".diff.png", Difference(actual, *expected)) << "\n";
+    return failure << "to take it as the golden once it looks right: tools/accept_goldens "
+                      "<build folder> "
+                   << std::filesystem::path(goldenPath).stem().string();
 }
 
 } // namespace orva::test

@@ -1,7 +1,8 @@
 // Pixel-for-pixel comparison against committed golden PNGs. A mismatch says
 // where the images differ and writes the actual, expected and difference
-// images into golden-failures/ in the test's working directory. Golden files
-// are rewritten only when ORVA_UPDATE_GOLDEN=1 is set.
+// images into golden-failures/ in the test's working directory; a comparison
+// never writes a golden. Taking an actual image as the new golden is
+// tools/accept_goldens's job, done by a person who looked at it.
 #pragma once
 
 #include "png_file.h"

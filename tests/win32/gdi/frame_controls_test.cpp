@@ -1,6 +1,6 @@
 // The classic 3-D look: push buttons released and pushed, check boxes, caption
 // buttons, edges and the focus rectangle, pixel for pixel against golden PNGs
-// (ORVA_UPDATE_GOLDEN=1 rewrites them) and by the colours that define them.
+// (tools/accept_goldens takes new ones) and by the colours that define them.
 #include "gdi_leak_check.h"
 #include "golden_image.h"
 
