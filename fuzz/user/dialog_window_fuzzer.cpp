@@ -4,7 +4,7 @@
 #include "headless_host.h"
 #include "run_until_idle.h"
 
-#include "user/dialogs/dialog_manager.h"
+#include "user/dialogs/dialogs.h"
 #include "user/core/window_system.h"
 
 #include <windows.h>

@@ -3,7 +3,7 @@
 // the program's own templates, and templates that must be refused.
 #include "dialog_test.h"
 
-#include "user/dialogs/dialog_manager.h"
+#include "user/dialogs/dialogs.h"
 #include "user/core/window_system.h"
 
 #include "resource.h"

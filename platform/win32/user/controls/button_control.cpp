@@ -2,12 +2,9 @@
 // capture, clicked on release inside or by Space, BN_CLICKED (and for
 // owner-drawn buttons BN_DOUBLECLICKED) to the parent, the check state of
 // check boxes and radio buttons, and the BM_ messages.
-#include "user/controls/button_control.h"
+#include "user/controls/controls.h"
 
-#include "user/controls/control_classes.h"
-#include "user/controls/control_paint.h"
-#include "user/controls/control_state.h"
-#include "user/dialogs/dialog_manager.h"
+#include "user/dialogs/dialogs.h"
 
 #include "user/core/window_system.h"
 

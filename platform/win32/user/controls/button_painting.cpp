@@ -2,9 +2,7 @@
 // pressed, a black border when it is the default button), centred text and
 // the dotted focus rectangle; the check box's box left of its text; group
 // boxes; owner-drawn buttons asking their parent with WM_DRAWITEM.
-#include "user/controls/button_control.h"
-
-#include "user/controls/control_paint.h"
+#include "user/controls/controls.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The standard controls' shared drawing: parent colours, child frames, fonts
 // and greyed text.
-#include "user/controls/control_paint.h"
+#include "user/controls/controls.h"
 
 namespace orva::user::controls
 {

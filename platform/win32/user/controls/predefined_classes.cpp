@@ -1,8 +1,9 @@
 // The system's predefined window classes. Each class's own file defines its
 // window procedure and a registration function that calls
 // RegisterSystemClass; list those calls here.
-#include "user/controls/control_classes.h"
+#include "user/controls/controls.h"
 #include "user/core/window_system.h"
+#include "user/dialogs/dialogs.h"
 
 namespace orva::user
 {

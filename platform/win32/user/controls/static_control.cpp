@@ -3,9 +3,7 @@
 // the template's ordinal naming the resource), the plain
 // rectangles and frames. Colours come from the parent's WM_CTLCOLORSTATIC;
 // statics take no part in focus and let the mouse through unless SS_NOTIFY.
-#include "user/controls/control_classes.h"
-#include "user/controls/control_paint.h"
-#include "user/controls/control_state.h"
+#include "user/controls/controls.h"
 
 #include "user/core/window_system.h"
 

@@ -5,6 +5,7 @@
 #include "user/core/painting.h"
 #include "user/core/surfaces.h"
 #include "user/core/window_classes.h"
+#include "user/core/window_geometry.h"
 #include "user/core/window_position.h"
 #include "user/core/window_system.h"
 #include "user/core/window_table.h"

@@ -1,5 +1,5 @@
 // Modal loops take their messages the way GetMessage does, one at a time.
-#include "user/core/modal_pump.h"
+#include "user/core/window_system.h"
 
 namespace orva::user
 {

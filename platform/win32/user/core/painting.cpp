@@ -3,7 +3,6 @@
 #include "user/core/painting.h"
 
 #include "user/core/window_dcs.h"
-#include "user/core/window_system.h"
 
 #include "kernel/winbase.h"
 #include "winerror.h"

@@ -31,5 +31,7 @@ HWND NextWindowToPaint(HWND filter);
 // Sends the pending WM_NCPAINT, WM_ERASEBKGND and WM_PAINT at once.
 void PaintNow(HWND hwnd, bool eraseOnly, bool children);
 void PaintFrameIfNeeded(HWND hwnd);
+// Marks a window's frame for painting (WM_NCPAINT on the next paint pass).
+void InvalidateFrame(HWND hwnd);
 
 } // namespace orva::user

@@ -1,6 +1,6 @@
 // 8 points at 96 dots per inch: a character height of 11 pixels, which is the
 // 13-pixel strike of MS Sans Serif.
-#include "user/core/system_fonts.h"
+#include "user/core/window_system.h"
 
 namespace orva::user
 {

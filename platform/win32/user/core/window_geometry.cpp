@@ -1,6 +1,7 @@
 // Window and client rectangles, the classic frame thickness, and the mapping
 // of points between windows and the screen.
-#include "user/core/window_system.h"
+#include "user/core/window_geometry.h"
+
 #include "user/core/window_table.h"
 
 #include "kernel/winbase.h"

@@ -6,7 +6,7 @@
 #include "user/core/focus.h"
 #include "user/core/painting.h"
 #include "user/core/surfaces.h"
-#include "user/core/window_system.h"
+#include "user/core/window_geometry.h"
 #include "user/core/window_table.h"
 
 #include "kernel/winbase.h"

@@ -2,7 +2,7 @@
 // own message loop with the owner disabled; EndDialog ends it after the
 // current message. A WM_QUIT seen inside ends the box and is posted again for
 // the loop outside.
-#include "user/dialogs/dialog_manager.h"
+#include "user/dialogs/dialogs.h"
 
 #include "user/core/window_system.h"
 

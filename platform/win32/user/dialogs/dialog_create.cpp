@@ -2,7 +2,7 @@
 // dialog window at its place, the controls in template order with WM_SETFONT,
 // then WM_INITDIALOG and the first focus. CreateDialogIndirectParam and
 // CreateDialogParam.
-#include "user/dialogs/dialog_manager.h"
+#include "user/dialogs/dialogs.h"
 
 #include "user/core/window_system.h"
 

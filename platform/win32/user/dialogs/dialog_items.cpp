@@ -1,6 +1,6 @@
 // The calls that reach a dialog's controls by id: SendDlgItemMessage, the
 // item text and number calls, and the check state of buttons.
-#include "user/dialogs/dialog_manager.h"
+#include "user/dialogs/dialogs.h"
 
 #include "user/core/window_system.h"
 

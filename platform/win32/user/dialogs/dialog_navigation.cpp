@@ -2,7 +2,7 @@
 // tab stops, arrow keys within a group, Enter for the default push button,
 // Escape for IDCANCEL), GetNextDlgTabItem, GetNextDlgGroupItem, and moving the
 // focus with the default push button's look following it.
-#include "user/dialogs/dialog_manager.h"
+#include "user/dialogs/dialogs.h"
 
 #include "user/core/window_system.h"
 

@@ -2,8 +2,7 @@
 // every message first; what it leaves gets the dialog defaults (the
 // WM_CTLCOLORDLG background, WM_CLOSE as IDCANCEL, the default push button,
 // WM_NEXTDLGCTL, the focus kept across deactivation), then DefWindowProc.
-#include "user/controls/control_classes.h"
-#include "user/dialogs/dialog_manager.h"
+#include "user/dialogs/dialogs.h"
 
 #include "user/core/window_system.h"
 

@@ -1,6 +1,6 @@
 // The dialog manager's per-dialog state, kept beside the window table and
 // dropped when the dialog's WM_NCDESTROY reaches DefDlgProc.
-#include "user/dialogs/dialog_manager.h"
+#include "user/dialogs/dialogs.h"
 
 #include "user/core/window_system.h"
 

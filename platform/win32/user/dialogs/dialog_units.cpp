@@ -1,7 +1,7 @@
 // Dialog units: the base units of a dialog's font, MapDialogRect and
 // GetDialogBaseUnits. Four horizontal units make one average character width,
 // eight vertical units one character height.
-#include "user/dialogs/dialog_manager.h"
+#include "user/dialogs/dialogs.h"
 
 #include "user/core/window_system.h"
 

@@ -1,7 +1,6 @@
 // Making menus and changing their items: CreateMenu, AppendMenu and its
 // relatives, enabling and checking items, and reading them back.
-#include "user/menus/menu_table.h"
-#include "user/menus/menu_tracker.h"
+#include "user/menus/menus.h"
 
 #include "kernel/winbase.h"
 #include "winerror.h"

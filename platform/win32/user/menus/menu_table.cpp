@@ -1,5 +1,5 @@
 // The handle table of menus and the lookups every menu call shares.
-#include "user/menus/menu_table.h"
+#include "user/menus/menus.h"
 
 #include "handle_table.h"
 #include "kernel/winbase.h"

@@ -5,12 +5,8 @@
 // an item is chosen, on Escape at the top level, a click outside the menus,
 // a fresh press of Alt, WM_QUIT, EndMenu, or when the owner, a menu or the
 // capture goes away.
-#include "user/menus/menu_tracker.h"
+#include "user/menus/menus.h"
 
-#include "user/menus/menu_table.h"
-#include "user/core/modal_pump.h"
-#include "user/menus/popup_layout.h"
-#include "user/menus/popup_paint.h"
 #include "user/core/window_system.h"
 
 #include "kernel/winbase.h"

@@ -1,6 +1,6 @@
 // The class of popup menu windows, "#32768": they never take activation or
 // focus, paint the open menu's items, and leave input to the menu loop.
-#include "user/menus/menu_tracker.h"
+#include "user/menus/menus.h"
 
 #include "user/core/window_system.h"
 

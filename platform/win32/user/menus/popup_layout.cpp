@@ -1,8 +1,8 @@
 // Measuring a popup menu: each label with the menu font (bold for the
 // default item), the widest label and accelerator deciding the width.
-#include "user/menus/popup_layout.h"
+#include "user/menus/menus.h"
 
-#include "user/core/system_fonts.h"
+#include "user/core/window_system.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Each item is drawn whole, so repainting one after a change of selection
 // leaves nothing of the old state behind.
-#include "user/menus/popup_paint.h"
+#include "user/menus/menus.h"
 
-#include "user/core/system_fonts.h"
+#include "user/core/window_system.h"
 
 #include <array>
 

@@ -1,11 +1,7 @@
 // The caption buttons' own little loop: capture, pushed while over, the
 // command on a release over the button.
-#include "user/nonclient/frame_actions.h"
+#include "user/nonclient/nonclient.h"
 
-#include "user/nonclient/frame_geometry.h"
-#include "user/nonclient/frame_paint.h"
-#include "user/nonclient/frame_state.h"
-#include "user/core/modal_pump.h"
 #include "user/core/window_system.h"
 
 namespace orva::user::nonclient

@@ -1,9 +1,8 @@
 // Moving a window by its caption: the whole window follows the pointer (no
 // outline), with WM_ENTERSIZEMOVE, WM_MOVING for each step and
 // WM_EXITSIZEMOVE.
-#include "user/nonclient/frame_actions.h"
+#include "user/nonclient/nonclient.h"
 
-#include "user/core/modal_pump.h"
 #include "user/core/window_system.h"
 
 namespace orva::user::nonclient

@@ -3,14 +3,9 @@
 // buttons, the system menu from the icon, Alt+Space and a right click, and
 // the window commands that need the frame (SC_MOVE, SC_KEYMENU,
 // SC_MOUSEMENU; SC_MINIMIZE first asks for the iconic window's icon).
-#include "user/core/window_system.h"
+#include "user/nonclient/nonclient.h"
 
-#include "user/nonclient/frame_actions.h"
-#include "user/nonclient/frame_geometry.h"
-#include "user/nonclient/frame_paint.h"
-#include "user/nonclient/frame_state.h"
-#include "user/nonclient/host_icon.h"
-#include "user/nonclient/system_menu.h"
+#include "user/core/window_system.h"
 
 namespace orva::user::nonclient
 {

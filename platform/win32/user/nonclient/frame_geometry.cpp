@@ -2,7 +2,7 @@
 // line beneath it, the small icon at its left, and 16 x 14 buttons at its
 // right: close apart, minimize and maximize side by side. A window with only
 // one of the two boxes shows both, the other one disabled.
-#include "user/nonclient/frame_geometry.h"
+#include "user/nonclient/nonclient.h"
 
 #include "user/core/window_system.h"
 

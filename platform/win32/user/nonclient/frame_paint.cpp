@@ -2,12 +2,8 @@
 // line for WS_BORDER, sunken edges for WS_EX_CLIENTEDGE and WS_EX_STATICEDGE,
 // and the caption bar in the active or inactive caption colour with the small
 // icon, the title in the bold caption font and the DrawFrameControl buttons.
-#include "user/nonclient/frame_paint.h"
+#include "user/nonclient/nonclient.h"
 
-#include "user/nonclient/frame_geometry.h"
-#include "user/nonclient/frame_state.h"
-#include "user/nonclient/host_icon.h"
-#include "user/core/system_fonts.h"
 #include "user/core/window_system.h"
 
 #include <string>

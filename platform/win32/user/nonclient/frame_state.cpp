@@ -1,5 +1,5 @@
 // Per-window frame state, dropped with the window (or found stale later).
-#include "user/nonclient/frame_state.h"
+#include "user/nonclient/nonclient.h"
 
 #include "user/core/window_system.h"
 

@@ -1,9 +1,7 @@
 // Icons handed to the host, drawn over the button face into a small surface.
 // Hosts take plain pixels; the face colour stands in for transparency.
-#include "user/nonclient/host_icon.h"
+#include "user/nonclient/nonclient.h"
 
-#include "user/nonclient/frame_geometry.h"
-#include "user/nonclient/frame_state.h"
 #include "user/core/window_system.h"
 
 #include "gdi/window_surface.h"

@@ -1,9 +1,9 @@
 // GetSystemMenu and the standard window menu: Restore, Move, Size, Minimize,
 // Maximize, a separator and Close (the default item). A window that can
 // neither be sized, minimized nor maximized gets only Move and Close.
-#include "user/nonclient/system_menu.h"
+#include "user/nonclient/nonclient.h"
 
-#include "user/menus/menu_table.h"
+#include "user/menus/menus.h"
 #include "user/core/window_system.h"
 
 #include <map>

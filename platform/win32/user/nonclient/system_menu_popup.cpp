@@ -1,11 +1,9 @@
 // Showing the system menu: placed below the caption icon (or at the pointer),
 // its items grayed as the window's state says, and the chosen command posted
 // as WM_SYSCOMMAND, with the pointer position when chosen with the mouse.
-#include "user/nonclient/frame_actions.h"
+#include "user/nonclient/nonclient.h"
 
-#include "user/nonclient/frame_geometry.h"
-#include "user/menus/menu_tracker.h"
-#include "user/nonclient/system_menu.h"
+#include "user/menus/menus.h"
 #include "user/core/window_system.h"
 
 namespace orva::user::nonclient

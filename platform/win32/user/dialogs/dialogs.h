@@ -1,7 +1,9 @@
-// What the dialog manager keeps for each dialog (font, base units, default
-// button, remembered focus, the modal loop's flags) and the helpers its files
-// share: creating a dialog from template bytes, measuring base units, moving
-// the focus the way the keyboard interface does. Not part of <windows.h>.
+// What the dialog manager's files share: the state kept for each dialog
+// (font, base units, default button, remembered focus, the modal loop's
+// flags), creating a dialog from template bytes, measuring base units, moving
+// the focus the way the keyboard interface does. It offers the controls
+// ControlGotFocus, and the list of predefined classes RegisterDialogClass;
+// everything else reaches dialogs through <windows.h>.
 #pragma once
 
 #include "user/winuser.h"
@@ -26,6 +28,9 @@ struct DialogState
     bool ended = false;
     INT_PTR result = 0;
 };
+
+// The dialog class, "#32770" (WC_DIALOG), whose procedure is DefDlgProc.
+void RegisterDialogClass();
 
 // The state of a dialog; made on first use for any window DefDlgProc serves.
 DialogState& StateOf(HWND dialog);
