@@ -30,8 +30,8 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
 // a key with an empty name, which would put them straight under Software.
 void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
 {
-    TCHAR name[256] = {};
-    if (::LoadString(AfxGetInstanceHandle(), nIDRegistryKey, name, 256) > 0)
+    CString name;
+    if (name.LoadString(nIDRegistryKey))
         SetRegistryKey(name);
 }
 

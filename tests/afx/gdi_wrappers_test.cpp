@@ -4,6 +4,7 @@
 #include "afxwin.h"
 
 #include "gdi_leak_check.h"
+#include "user_test.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,20 @@ const std::vector<OwnershipCase> kOwnershipCases = {
          EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 16, 16));
          screen.DeleteDC();
          return Leave(bitmap.GetSafeHandle());
+     }},
+    {"CBitmap::LoadBitmap(UINT)", &LiveObjects::bitmaps,
+     []
+     {
+         CBitmap strip;
+         EXPECT_TRUE(strip.LoadBitmap(129));
+         return Leave(strip.m_hObject);
+     }},
+    {"CBitmap::LoadBitmap(LPCTSTR)", &LiveObjects::bitmaps,
+     []
+     {
+         CBitmap strip;
+         EXPECT_TRUE(strip.LoadBitmap(MAKEINTRESOURCE(163)));
+         return Leave(strip.m_hObject);
      }},
     {"CBitmap::Attach", &LiveObjects::bitmaps,
      []
@@ -255,6 +270,24 @@ TEST_F(GdiWrappers, AHandleIsAttachedToOneObjectOnly)
     }
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
     EXPECT_EQ(GetObjectType(h), 0u);
+}
+
+TEST_F(GdiWrappers, LoadBitmapReadsTheProgramsResources)
+{
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(129));
+    BITMAP bm{};
+    GetObject(strip, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmWidth, 900);
+    EXPECT_EQ(bm.bmHeight, 30);
+
+    const LiveObjects before = CountLiveObjects();
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadBitmap(999));
+    EXPECT_FALSE(missing.LoadBitmap("NO_SUCH_BITMAP"));
+    EXPECT_EQ(missing.m_hObject, nullptr);
+    EXPECT_FALSE(strip.LoadBitmap(163)) << "it holds one already";
+    EXPECT_EQ(CountLiveObjects(), before);
 }
 
 TEST_F(GdiWrappers, AWrapperThatHoldsAHandleMakesNoSecond)
@@ -487,6 +520,98 @@ TEST_F(GdiWrappers, DrawFrameControlAndDrawIconDrawAsTheSystemCallsDo)
     EXPECT_FALSE(CDC().DrawIcon(0, 0, nullptr));
     CDC noDC;
     EXPECT_FALSE(noDC.DrawFrameControl(&frame, DFC_BUTTON, DFCS_BUTTONPUSH));
+}
+
+// The window DCs, on a window of a test class seen through a temporary CWnd.
+class WindowDCs : public orva::test::UserTest
+{
+protected:
+    WindowDCs() { m_hwnd = CreateTopLevel(100, 50, 120, 80); }
+    ~WindowDCs() override
+    {
+        DestroyWindow(m_hwnd);
+        CWnd::DeleteTempMap();
+        CGdiObject::DeleteTempMap();
+        CDC::DeleteTempMap();
+    }
+
+    std::uint32_t At(int x, int y) const { return Screen().at(x, y); }
+
+    HWND m_hwnd = nullptr;
+};
+
+constexpr std::uint32_t kScreenRed = 0xFF0000;
+constexpr std::uint32_t kScreenBlue = 0x0000FF;
+
+TEST_F(WindowDCs, CPaintDCPaintsTheInvalidAreaAndValidatesIt)
+{
+    RunUntilIdle();
+    RECT invalid{10, 10, 30, 20};
+    InvalidateRect(m_hwnd, &invalid, TRUE);
+    int paints = 0;
+    log.Handle(m_hwnd,
+               [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT>
+               {
+                   if (message != WM_PAINT)
+                       return std::nullopt;
+                   ++paints;
+                   CPaintDC dc(CWnd::FromHandle(hwnd));
+                   EXPECT_NE(dc.m_hDC, nullptr);
+                   EXPECT_EQ(dc.m_ps.hdc, dc.m_hDC);
+                   EXPECT_TRUE(EqualRect(&dc.m_ps.rcPaint, &invalid));
+                   EXPECT_EQ(CDC::FromHandle(dc.m_hDC), &dc);
+                   RECT client;
+                   GetClientRect(hwnd, &client);
+                   CBrush red(kRed);
+                   FillRect(dc, &client, red); // clipped to the invalid area
+                   return 0;
+               });
+    RunUntilIdle();
+    EXPECT_EQ(paints, 1);
+    EXPECT_FALSE(GetUpdateRect(m_hwnd, nullptr, FALSE)) << "validated";
+    EXPECT_EQ(At(100 + 10, 50 + 10), kScreenRed);
+    EXPECT_EQ(At(100 + 29, 50 + 19), kScreenRed);
+    EXPECT_NE(At(100 + 30, 50 + 19), kScreenRed);
+}
+
+TEST_F(WindowDCs, CClientDCDrawsOnTheWindowAndIsReleased)
+{
+    RunUntilIdle();
+    const LiveObjects before = CountLiveObjects();
+    {
+        CClientDC dc(CWnd::FromHandle(m_hwnd));
+        ASSERT_NE(dc.m_hDC, nullptr);
+        EXPECT_EQ(CDC::FromHandle(dc), &dc);
+        RECT r{0, 0, 5, 5};
+        CBrush blue(kBlue);
+        FillRect(dc, &r, blue);
+        CClientDC screen(nullptr);
+        EXPECT_NE(screen.m_hDC, nullptr) << "a DC of the screen";
+    }
+    EXPECT_EQ(CountLiveObjects(), before);
+    RunUntilIdle();
+    EXPECT_EQ(At(100 + 4, 50 + 4), kScreenBlue);
+    EXPECT_NE(At(100 + 5, 50 + 5), kScreenBlue);
+}
+
+// A window that is gone, or none at all, gives no DC and nothing to end.
+TEST_F(WindowDCs, NoWindowGivesEmptyWindowDCs)
+{
+    HWND gone = CreateTopLevel(0, 0, 10, 10);
+    DestroyWindow(gone);
+    CWnd stale;
+    stale.m_hWnd = gone;
+    const LiveObjects before = CountLiveObjects();
+    {
+        CPaintDC paint(&stale);
+        EXPECT_EQ(paint.m_hDC, nullptr);
+        CPaintDC none(nullptr);
+        EXPECT_EQ(none.m_hDC, nullptr);
+        CClientDC client(&stale);
+        EXPECT_EQ(client.m_hDC, nullptr);
+    }
+    stale.m_hWnd = nullptr;
+    EXPECT_EQ(CountLiveObjects(), before);
 }
 
 } // namespace

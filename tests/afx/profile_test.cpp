@@ -280,4 +280,17 @@ TEST(ProfileFunctions, TheKeysAreTheCallersToUseAndClose)
     EXPECT_EQ(app.GetSectionKey(nullptr), nullptr);
 }
 
+// The key's name from the program's string table; a string that is not there changes
+// nothing.
+TEST(ProfileFunctions, SetRegistryKeyTakesItsNameFromTheStringTable)
+{
+    CWinApp app(kAppName);
+    app.SetRegistryKey(999u);
+    EXPECT_EQ(app.m_pszRegistryKey, nullptr);
+    app.SetRegistryKey(101u); // IDS_ABOUTBOX
+    EXPECT_STREQ(app.m_pszRegistryKey, "&About ORVA NUMERIKA...");
+    app.SetRegistryKey(999u);
+    EXPECT_STREQ(app.m_pszRegistryKey, "&About ORVA NUMERIKA...");
+}
+
 } // namespace
