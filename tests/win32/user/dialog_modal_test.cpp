@@ -87,7 +87,8 @@ TEST_F(Modal, ABoxInsideABoxDisablesEachOwnerAndReturnsEachResult)
                 return std::nullopt;
             }
         });
-    // The boxes show once their queues first run dry: nothing from the host is needed.
+    // Each box shows as its loop starts, before its owner is disabled: nothing from the
+    // host is needed.
     const INT_PTR outerResult = Run(outer, top, 1);
     EXPECT_EQ(outerResult, 5);
     EXPECT_EQ(innerResult, 7);

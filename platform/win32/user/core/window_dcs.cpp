@@ -210,7 +210,6 @@ HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags)
     options.wholeWindow = (flags & DCX_WINDOW) != 0;
     options.clipChildren = (flags & DCX_CLIPCHILDREN) != 0;
     options.clipSiblings = (flags & DCX_CLIPSIBLINGS) != 0;
-    options.parentClip = (flags & DCX_PARENTCLIP) != 0;
     if ((flags & (DCX_INTERSECTUPDATE | DCX_EXCLUDEUPDATE)) != 0)
     {
         RectRegion limit;

@@ -12,7 +12,6 @@ struct ClipOptions
     bool wholeWindow = false;
     bool clipChildren = false;
     bool clipSiblings = false;
-    bool parentClip = false;
 };
 
 // `limit`, in client coordinates, narrows the DC further when given. A DC made

@@ -1,4 +1,4 @@
-// The dialog manager's per-dialog state, kept beside the window table and
+// The dialog manager's per-dialog state, kept in a table of its own and
 // dropped when the dialog's WM_NCDESTROY reaches DefDlgProc.
 #include "user/dialogs/dialogs.h"
 
