@@ -16,6 +16,11 @@ DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize);
 #define GetModuleHandle GetModuleHandleA
 #define GetModuleFileName GetModuleFileNameA
 
+// The program's entry, which the program (or its framework) defines and the
+// start-up code calls: win32_startup on hosts without Windows, the C runtime
+// on Windows. lpCmdLine is the command line without the program's name.
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+
 // Resources
 
 #define RT_CURSOR MAKEINTRESOURCE(1)

@@ -1,0 +1,111 @@
+// CMenu: a menu handle with its owner object, and the temporary objects that
+// GetSystemMenu and FromHandle give for menus no object owns.
+#include "afx_handle_map.h"
+#include "afxwin.h"
+
+#include <string>
+
+namespace
+{
+
+using MenuMap = afx_detail::HandleMap<HMENU, CMenu, &CMenu::m_hMenu>;
+
+} // namespace
+
+CMenu::~CMenu()
+{
+    if (m_hMenu != nullptr && MenuMap::Instance().Permanent(m_hMenu) == this)
+        DestroyMenu();
+}
+
+CMenu* PASCAL CMenu::FromHandle(HMENU hMenu)
+{
+    return MenuMap::Instance().FromHandle(hMenu);
+}
+
+void PASCAL CMenu::DeleteTempMap()
+{
+    MenuMap::Instance().DeleteTemporary();
+}
+
+BOOL CMenu::Attach(HMENU hNewMenu)
+{
+    if (hNewMenu == nullptr || m_hMenu != nullptr || !::IsMenu(hNewMenu))
+        return FALSE;
+    if (!MenuMap::Instance().Attach(hNewMenu, this))
+        return FALSE;
+    m_hMenu = hNewMenu;
+    return TRUE;
+}
+
+HMENU CMenu::Detach()
+{
+    HMENU hMenu = m_hMenu;
+    if (hMenu != nullptr)
+        MenuMap::Instance().Detach(hMenu, this);
+    m_hMenu = nullptr;
+    return hMenu;
+}
+
+BOOL CMenu::CreateMenu()
+{
+    if (m_hMenu != nullptr)
+        return FALSE;
+    HMENU hMenu = ::CreateMenu();
+    if (hMenu != nullptr && !Attach(hMenu))
+    {
+        ::DestroyMenu(hMenu);
+        return FALSE;
+    }
+    return hMenu != nullptr;
+}
+
+BOOL CMenu::CreatePopupMenu()
+{
+    if (m_hMenu != nullptr)
+        return FALSE;
+    HMENU hMenu = ::CreatePopupMenu();
+    if (hMenu != nullptr && !Attach(hMenu))
+    {
+        ::DestroyMenu(hMenu);
+        return FALSE;
+    }
+    return hMenu != nullptr;
+}
+
+BOOL CMenu::DestroyMenu()
+{
+    if (m_hMenu == nullptr)
+        return FALSE;
+    return ::DestroyMenu(Detach());
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
+{
+    return ::AppendMenu(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
+}
+
+UINT CMenu::GetMenuItemCount() const
+{
+    return static_cast<UINT>(::GetMenuItemCount(m_hMenu));
+}
+
+UINT CMenu::GetMenuItemID(int nPos) const
+{
+    return ::GetMenuItemID(m_hMenu, nPos);
+}
+
+int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
+{
+    const int length = ::GetMenuString(m_hMenu, nIDItem, nullptr, 0, nFlags);
+    if (length <= 0)
+    {
+        rString.Empty();
+        return 0;
+    }
+    std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
+    const int copied =
+        ::GetMenuString(m_hMenu, nIDItem, buffer.data(), static_cast<int>(buffer.size()), nFlags);
+    rString = CString(buffer.data(), copied > 0 ? copied : 0);
+    return copied;
+}

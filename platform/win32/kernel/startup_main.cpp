@@ -1,0 +1,60 @@
+// The start-up code of a program on the stand-in, in the C runtime's place:
+// main puts the desktop's screen beneath the window system and hands the
+// command line, without the program's name, to WinMain. Only executables
+// link it (library `win32_startup`).
+#include "../windows.h"
+
+#include "host/desktop_host.h"
+
+#include <string>
+
+namespace
+{
+
+// Arguments with spaces or quotes are quoted again, as a Windows command line
+// writes them, so the program sees the line a user typed.
+std::string CommandLine(int argc, char** argv)
+{
+    std::string line;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (i > 1)
+            line += ' ';
+        const std::string argument = argv[i];
+        if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos)
+        {
+            line += argument;
+            continue;
+        }
+        line += '"';
+        for (char c : argument)
+        {
+            if (c == '"')
+                line += '\\';
+            line += c;
+        }
+        line += '"';
+    }
+    return line;
+}
+
+// The name the program goes by in the one line said when there is no screen.
+std::string ProgramName(int argc, char** argv)
+{
+    const std::string path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    return name.empty() ? "program" : name;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    orva::host::StartDesktopHost(ProgramName(argc, argv));
+    std::string line = CommandLine(argc, argv);
+    const int exitCode = WinMain(GetModuleHandleA(nullptr), nullptr, line.data(), SW_SHOWDEFAULT);
+    // A program that could not show its windows has failed, whatever it returned.
+    const bool failed = orva::host::DesktopHostFailed();
+    orva::host::StopDesktopHost();
+    return failed ? 1 : exitCode;
+}
