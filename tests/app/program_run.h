@@ -1,8 +1,11 @@
 // Runs the whole calculator in the headless host, as a person would use it:
-// the framework's entry starts the program, and a list of steps acts through
-// input events whenever the program waits for input. Each step sees the
-// screen as it stands after everything before it was handled and painted.
+// the framework's entry starts the program on a hive of its own, and a list
+// of steps acts through input events whenever the program waits for input.
+// Each step sees the screen as it stands after everything before it was
+// handled and painted.
 #pragma once
+
+#include "../win32/registry/temp_hive.h"
 
 #include "headless_host.h"
 #include "png_file.h"
@@ -10,6 +13,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,37 +25,61 @@ class ProgramRun
 public:
     using Step = std::function<void(ProgramRun&)>;
 
-    ProgramRun();
+    // A run on a hive of its own, removed again at the end.
+    ProgramRun() { hive.emplace(); }
+    // A run on the hive the environment names: a test's child process.
+    struct InheritedHive
+    {
+    };
+    explicit ProgramRun(InheritedHive) {}
 
-    // Starts the program and gives it the steps one by one. Returns the exit
-    // code; the run failed when steps were left over or the program would
-    // have waited for input after the last one.
-    int Run(std::vector<Step> steps);
-    bool StepsLeftOver() const { return m_next < m_steps.size(); }
-    bool RanOutOfSteps() const { return m_ranOut; }
+    // Starts the program and gives it the steps, one each time it waits for
+    // input. The last step ends the program as a person would (Exit, Escape,
+    // the close box). A program that ends before the last step, or still
+    // waits for input after it, fails the test; then Run returns false.
+    bool Run(std::vector<Step> steps);
+    // Gives `step` next, before the rest of the list.
+    void Then(Step step);
 
     // What a person finds on the screen.
     HWND Calculator() const; // the window titled "ORVA NUMERIKA"
-    static HWND TopLevelTitled(const std::string& title);
-    HWND Key(int index) const;
-    POINT CentreOf(HWND hwnd) const;
-    std::string FieldText(int id) const;
+    HWND ActiveBox() const;  // the About box has no title: it is the active window
+    HWND Control(int id) const { return GetDlgItem(Calculator(), id); }
+    HWND Key(int index) const { return Control(10000 + index); }
+    static RECT ScreenRect(HWND hwnd);
+    std::string FieldText(int id) const; // a static of the calculator
     Image Screen() const { return host.ComposedScreen(); }
-    Image ClientArea(HWND hwnd) const;
+    Image ScreenArea(const RECT& rect) const;
+    Image ClientArea(HWND hwnd) const; // as the screen shows it
 
-    // Input
-    void Click(HWND hwnd) { host.Click(Point(CentreOf(hwnd))); }
+    // The mouse. Clicks come a while after the one before, so two of them
+    // are never taken for a double click.
+    void Click(HWND hwnd);
     void ClickKey(int index) { Click(Key(index)); }
-    void MoveOver(HWND hwnd) { host.MoveMouse(Point(CentreOf(hwnd))); }
+    void DoubleClickKey(int index);
+    void PressKey(int index); // holds the button down on the key
+    void Release();           // ... and lets it go where it was pressed
+    void MoveOver(HWND hwnd, int dx = 0);
+    void MoveOverKey(int index, int dx = 0) { MoveOver(Key(index), dx); }
+    void ClickCaptionIcon(HWND window);
+    void ClickCloseBox(HWND window);
 
+    // The keyboard.
+    void Type(std::uint16_t virtualKey) { host.Key(virtualKey); }
+    void OpenSystemMenu(); // Alt+Space, on the active window
+    void ChooseAbout();    // ... and its About item by its mnemonic
+
+    std::optional<TempHive> hive;
     host::HeadlessHost host;
 
 private:
-    static host::Point Point(POINT p) { return {p.x, p.y}; }
+    void NextClickTime();
+    POINT PointWhere(HWND window, LRESULT hitTest) const;
 
     std::vector<Step> m_steps;
     std::size_t m_next = 0;
-    bool m_ranOut = false;
+    bool m_outlived = false;
+    POINT m_pressedAt{};
 };
 
 } // namespace orva::test

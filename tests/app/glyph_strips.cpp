@@ -1,0 +1,60 @@
+#include "glyph_strips.h"
+
+#include "dib_file_reader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace orva::test
+{
+namespace
+{
+
+Image Read(const std::string& file)
+{
+    const std::string path = std::string(ORVA_ART_DIR) + "/" + file;
+    const std::optional<art_test::Bmp> bmp = art_test::read_bmp8(art_test::read_file(path));
+    if (!bmp)
+    {
+        std::fprintf(stderr, "no 8-bit glyph strip at %s\n", path.c_str());
+        std::abort();
+    }
+    Image image;
+    image.width = bmp->info.width;
+    image.height = bmp->info.height;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+        {
+            const art_test::Rgb c = bmp->colour(x, y);
+            image.pixels.push_back(static_cast<std::uint32_t>(c.r) << 16 |
+                                   static_cast<std::uint32_t>(c.g) << 8 | c.b);
+        }
+    return image;
+}
+
+} // namespace
+
+const char* NameOf(Strip strip)
+{
+    return strip == Strip::Colour ? "colour" : "black";
+}
+
+Strip Other(Strip strip)
+{
+    return strip == Strip::Colour ? Strip::Black : Strip::Colour;
+}
+
+const Image& StripImage(Strip strip)
+{
+    static const Image colour = Read("glyphs_color.bmp");
+    static const Image black = Read("glyphs_mono.bmp");
+    return strip == Strip::Colour ? colour : black;
+}
+
+std::uint32_t CellPixel(Strip strip, int cell, int x, int y)
+{
+    return StripImage(strip).at(kCellSize * cell + x, y);
+}
+
+} // namespace orva::test

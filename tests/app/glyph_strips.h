@@ -1,0 +1,31 @@
+// The glyph strips as built in the art folder, read back as images: what the
+// screen is compared with, so a fault in loading or painting the program's
+// own copy of a strip cannot hide itself.
+#pragma once
+
+#include "png_file.h"
+
+#include <cstdint>
+
+namespace orva::test
+{
+
+enum class Strip
+{
+    Colour,
+    Black,
+};
+
+const char* NameOf(Strip strip);
+Strip Other(Strip strip);
+
+constexpr int kCellSize = 30;                   // cell i: columns 30 i ... 30 i + 29
+constexpr std::uint32_t kBackground = 0xA9B4BA; // the strips' background, RGB(169, 180, 186)
+
+// The 900 x 30 strip; a missing file stops the test program with a message.
+const Image& StripImage(Strip strip);
+
+// Pixel (x, y) of cell `cell`, 0x00RRGGBB.
+std::uint32_t CellPixel(Strip strip, int cell, int x, int y);
+
+} // namespace orva::test
