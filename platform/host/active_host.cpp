@@ -1,5 +1,6 @@
 // The active host, and the built-in one without a screen that stands in while
-// no other host is set: surfaces go nowhere and no input ever arrives.
+// no other host is set: surfaces go nowhere and no input ever arrives. Also
+// the window system's answer to what lies at a point of a surface.
 #include "host.h"
 
 #include <chrono>
@@ -20,7 +21,10 @@ public:
         return static_cast<std::uint32_t>(
             duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     }
-    SurfaceId CreateSurface(const Rect&) override { return ++m_lastSurface; }
+    SurfaceId CreateSurface(const Rect&, SurfaceRole, SurfaceId) override
+    {
+        return ++m_lastSurface;
+    }
     void DestroySurface(SurfaceId) override {}
     void MoveSurface(SurfaceId, const Rect&) override {}
     void ShowSurface(SurfaceId, bool) override {}
@@ -49,6 +53,7 @@ NoScreenHost& BuiltIn()
 }
 
 Host* g_active = nullptr;
+SurfaceAreaFinder g_areaFinder = nullptr;
 
 } // namespace
 
@@ -60,6 +65,16 @@ void SetActiveHost(Host* host)
 Host& ActiveHost()
 {
     return g_active != nullptr ? *g_active : BuiltIn();
+}
+
+void SetSurfaceAreaFinder(SurfaceAreaFinder finder)
+{
+    g_areaFinder = finder;
+}
+
+SurfaceArea SurfaceAreaAt(SurfaceId surface, Point screen)
+{
+    return g_areaFinder != nullptr ? g_areaFinder(surface, screen) : SurfaceArea::Other;
 }
 
 } // namespace orva::host

@@ -46,6 +46,14 @@ using SurfaceId = std::uint32_t;
 inline constexpr SurfaceId kNoSurface = 0;
 inline constexpr std::uint32_t kWaitForever = 0xFFFFFFFFu;
 
+// What a top-level surface is to the desktop around it.
+enum class SurfaceRole : std::uint8_t
+{
+    Main,  // a window of its own, with a taskbar entry
+    Owned, // a box kept above its owner, off the taskbar
+    Popup, // a popup menu: above everything, never focused, off the taskbar
+};
+
 enum class MouseButton : std::uint8_t
 {
     Left,
@@ -67,14 +75,15 @@ enum class EventKind : std::uint8_t
     FocusOut, // the host's focus left `surface`
     Minimize, // the user minimized `surface` from outside (taskbar)
     Restore,  // ... or restored it
+    Moved,    // the desktop moved `surface`: `position` is its new top-left
 };
 
 struct Event
 {
     EventKind kind = EventKind::MouseMove;
     std::uint32_t time = 0;         // the host's milliseconds when it happened
-    SurfaceId surface = kNoSurface; // Close, FocusIn/Out, Minimize, Restore
-    Point position;                 // mouse events: screen pixels
+    SurfaceId surface = kNoSurface; // Close, FocusIn/Out, Minimize, Restore, Moved
+    Point position;                 // mouse events and Moved: screen pixels
     MouseButton button = MouseButton::Left;
     int wheelDelta = 0;           // multiples of 120, positive away from the user
     std::uint16_t virtualKey = 0; // key events: a Windows virtual-key code
@@ -94,8 +103,10 @@ public:
     // Milliseconds since some fixed moment; wraps like GetTickCount.
     virtual std::uint32_t Milliseconds() const = 0;
 
-    // A surface starts hidden, at `screenRect`, filled with black.
-    virtual SurfaceId CreateSurface(const Rect& screenRect) = 0;
+    // A surface starts hidden, at `screenRect`, filled with black. `owner`
+    // (kNoSurface for none) is the surface an Owned or Popup one belongs to.
+    // kNoSurface when the host cannot make one.
+    virtual SurfaceId CreateSurface(const Rect& screenRect, SurfaceRole role, SurfaceId owner) = 0;
     virtual void DestroySurface(SurfaceId surface) = 0;
     // Moves and sizes; pixels come with the next Present.
     virtual void MoveSurface(SurfaceId surface, const Rect& screenRect) = 0;
@@ -120,5 +131,19 @@ public:
 // back the built-in one without a screen (1024 x 768, real clock, no input).
 void SetActiveHost(Host* host);
 Host& ActiveHost();
+
+// What lies at a screen point of a surface, as the window system sees it.
+// A host whose desktop moves windows by themselves (the SDL host hands the
+// caption to the window manager) asks here while it handles its events; the
+// window system answers by hit-testing the window.
+enum class SurfaceArea : std::uint8_t
+{
+    Other,
+    Caption, // dragging here moves the window
+};
+using SurfaceAreaFinder = SurfaceArea (*)(SurfaceId surface, Point screen);
+void SetSurfaceAreaFinder(SurfaceAreaFinder finder);
+// Other while no finder is set.
+SurfaceArea SurfaceAreaAt(SurfaceId surface, Point screen);
 
 } // namespace orva::host

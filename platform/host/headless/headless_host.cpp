@@ -21,11 +21,13 @@ HeadlessHost::~HeadlessHost()
         SetActiveHost(nullptr);
 }
 
-SurfaceId HeadlessHost::CreateSurface(const Rect& screenRect)
+SurfaceId HeadlessHost::CreateSurface(const Rect& screenRect, SurfaceRole role, SurfaceId owner)
 {
     const SurfaceId id = m_next++;
     StoredSurface s;
     s.state.id = id;
+    s.state.role = role;
+    s.state.owner = owner;
     s.state.rect = screenRect;
     s.width = std::max(0, screenRect.right - screenRect.left);
     s.height = std::max(0, screenRect.bottom - screenRect.top);

@@ -19,6 +19,8 @@ namespace orva::host
 struct SurfaceState
 {
     SurfaceId id = kNoSurface;
+    SurfaceRole role = SurfaceRole::Main;
+    SurfaceId owner = kNoSurface;
     Rect rect;
     bool shown = false;
     bool minimized = false;
@@ -41,7 +43,7 @@ public:
     // Host
     Size ScreenSize() const override { return m_screen; }
     std::uint32_t Milliseconds() const override { return m_clock; }
-    SurfaceId CreateSurface(const Rect& screenRect) override;
+    SurfaceId CreateSurface(const Rect& screenRect, SurfaceRole role, SurfaceId owner) override;
     void DestroySurface(SurfaceId surface) override;
     void MoveSurface(SurfaceId surface, const Rect& screenRect) override;
     void ShowSurface(SurfaceId surface, bool shown) override;

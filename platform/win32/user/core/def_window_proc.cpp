@@ -138,6 +138,8 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
         if (cs != nullptr && cs->lpszName != nullptr && !IS_INTRESOURCE(cs->lpszName))
             w->text = cs->lpszName;
+        if ((w->style & WS_CHILD) == 0)
+            SetSurfaceTitle(*w); // the desktop shows it from the start (taskbar, window list)
         return TRUE;
     }
     case WM_NCCALCSIZE:

@@ -457,6 +457,12 @@ bool ConvertNextInput(std::deque<MSG>& out)
         if (HWND top = WindowOfSurface(e.surface); top != nullptr && top == ActiveWindow())
             Activate(nullptr, WA_INACTIVE);
         break;
+    case host::EventKind::Moved:
+        // The desktop has moved it already; the window follows.
+        if (HWND top = WindowOfSurface(e.surface))
+            SetWindowPos(top, nullptr, e.position.x, e.position.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
     }
     return true;
 }

@@ -54,15 +54,56 @@ void TellScreenSize()
     gdi::SetScreenSize(s.width, s.height);
 }
 
+// The taskbar rule of the real system: an unowned window gets an entry unless
+// it is a tool window, and WS_EX_APPWINDOW forces one. A captionless tool
+// window popup is a transient box such as a popup menu.
+host::SurfaceRole RoleOf(const Window& top)
+{
+    const bool tool = (top.exStyle & WS_EX_TOOLWINDOW) != 0;
+    if ((top.exStyle & WS_EX_APPWINDOW) != 0 || (top.owner == nullptr && !tool))
+        return host::SurfaceRole::Main;
+    if (tool && (top.style & WS_POPUP) != 0 && (top.style & WS_CAPTION) != WS_CAPTION)
+        return host::SurfaceRole::Popup;
+    return host::SurfaceRole::Owned;
+}
+
+host::SurfaceId HostSurfaceOf(HWND top)
+{
+    const Window* w = LookUpWindow(top);
+    return w != nullptr ? w->hostSurface : host::kNoSurface;
+}
+
+// Asked by the host while it handles its events: the caption of an enabled
+// window that nothing holds the mouse for is the desktop's to drag.
+host::SurfaceArea AreaOfSurface(host::SurfaceId surface, host::Point screen)
+{
+    for (HWND handle : TopLevelWindows())
+    {
+        const Window* w = LookUpWindow(handle);
+        if (w == nullptr || w->hostSurface != surface)
+            continue;
+        if ((w->style & WS_DISABLED) != 0 || GetCapture() != nullptr)
+            return host::SurfaceArea::Other;
+        const LRESULT hit =
+            SendMessageA(handle, WM_NCHITTEST, 0,
+                         MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+        return hit == HTCAPTION ? host::SurfaceArea::Caption : host::SurfaceArea::Other;
+    }
+    return host::SurfaceArea::Other;
+}
+
 } // namespace
 
-void CreateSurface(Window& top)
+bool CreateSurface(Window& top)
 {
     TellScreenSize();
+    host::SetSurfaceAreaFinder(&AreaOfSurface);
     top.surface = NewSurfaceBitmap(Width(top.window), Height(top.window));
-    top.hostSurface = host::ActiveHost().CreateSurface(ScreenRectOf(top));
+    top.hostSurface =
+        host::ActiveHost().CreateSurface(ScreenRectOf(top), RoleOf(top), HostSurfaceOf(top.owner));
     top.changed.Clear();
     RestackSurfaces();
+    return top.surface != nullptr && top.hostSurface != host::kNoSurface;
 }
 
 void DestroySurface(Window& top)

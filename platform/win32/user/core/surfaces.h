@@ -1,6 +1,7 @@
 // Each top-level window's surface: the screen-depth bitmap that every DC of
-// the window and its children draws into, and its twin at the host. Changed
-// pixels are collected and handed to the host once per idle pass.
+// the window and its children draws into, and its twin at the host, made in
+// the role the desktop gives it (taskbar window, owned box, popup menu).
+// Changed pixels are collected and handed to the host once per idle pass.
 #pragma once
 
 #include "user/core/window_table.h"
@@ -8,7 +9,8 @@
 namespace orva::user
 {
 
-void CreateSurface(Window& top);
+// False when the bitmap or the host's surface could not be made.
+bool CreateSurface(Window& top);
 void DestroySurface(Window& top);
 // After the window rectangle changed: new size keeps the old pixels it can.
 void PlaceSurface(Window& top);

@@ -196,7 +196,13 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     else
     {
         TopLevelWindows().insert(TopLevelWindows().begin(), hwnd);
-        CreateSurface(w);
+        if (!CreateSurface(w))
+        {
+            // No screen to show it on: the window is never born.
+            Free(hwnd);
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
     }
 
     CREATESTRUCTA cs{lpParam,
