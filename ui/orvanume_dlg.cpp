@@ -47,26 +47,27 @@ BOOL CORVANUMEDlg::OnInitDialog()
         }
     }
 
+    // The keyboard stands centred on the dialog. The framework centres the
+    // dialog on the screen only after this, so its window rectangle still
+    // starts at the screen's corner and its right and bottom are its size.
+    CRect rect;
+    GetWindowRect(&rect);
+    const CPoint origin(rect.right / 2 - 220, rect.bottom / 2 - 193);
+
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
     m_word.Clear();
     m_lastHover = -1;
     LoadGlyphs();
-    CreateKeys();
+    CreateKeys(origin);
     return TRUE; // the first tab stop, Clear, takes the focus
 }
 
-// The keyboard stands centred on the dialog. The framework centres the dialog
-// on the screen only after this, so its window rectangle still starts at the
-// screen's corner and its right and bottom are its outer size.
-void CORVANUMEDlg::CreateKeys()
+void CORVANUMEDlg::CreateKeys(CPoint origin)
 {
-    CRect rect;
-    GetWindowRect(&rect);
-    const int x0 = rect.right / 2 - 220;
-    const int y0 = rect.bottom / 2 - 193;
-
+    const int x0 = origin.x;
+    const int y0 = origin.y;
     for (int i = 0; i < KEY_COUNT; i++)
     {
         m_keys[i].m_pGlyphs = &m_glyphs;

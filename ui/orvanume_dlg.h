@@ -45,7 +45,7 @@ protected:
 private:
     BOOL OnKeyPressed(int nKey);
     BOOL OnKeyHover(int nKey);
-    void CreateKeys();
+    void CreateKeys(CPoint origin);
     void LoadGlyphs();
     void PaintWordStrip(CDC* pDC);
     void ShowAboutBox();
