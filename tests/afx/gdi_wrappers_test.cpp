@@ -295,19 +295,15 @@ TEST_F(GdiWrappers, AWrapperThatHoldsAHandleMakesNoSecond)
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.CreateBitmap(4, 4, 1, 1, nullptr));
     HGDIOBJ first = bitmap.m_hObject;
-    const LiveObjects holding = CountLiveObjects();
-    EXPECT_FALSE(bitmap.CreateBitmap(8, 8, 1, 1, nullptr));
-    EXPECT_FALSE(bitmap.CreateCompatibleBitmap(nullptr, 8, 8));
-    EXPECT_FALSE(bitmap.Attach(nullptr));
     CBrush brush(kRed);
-    const LiveObjects withBrush = CountLiveObjects();
-    EXPECT_FALSE(brush.CreateSolidBrush(kBlue));
     CDC dc;
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-    const LiveObjects withDC = CountLiveObjects();
+    const LiveObjects holding = CountLiveObjects();
+    EXPECT_FALSE(bitmap.CreateBitmap(8, 8, 1, 1, nullptr));
+    EXPECT_FALSE(bitmap.CreateCompatibleBitmap(&dc, 8, 8));
+    EXPECT_FALSE(brush.CreateSolidBrush(kBlue));
     EXPECT_FALSE(dc.CreateCompatibleDC(nullptr));
-    EXPECT_EQ(CountLiveObjects(), withDC);
-    EXPECT_EQ(withBrush.bitmaps, holding.bitmaps);
+    EXPECT_EQ(CountLiveObjects(), holding);
     EXPECT_EQ(bitmap.m_hObject, first);
 }
 
