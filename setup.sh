@@ -8,8 +8,11 @@ PACKAGES=(
     cmake make g++ pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libpng-dev fonts-wine
+    libsdl2-dev                   # real windows on a Linux desktop
+    xvfb xdotool imagemagick x11-apps desktop-file-utils # end-to-end tests and their checks
     llvm clang libclang-rt-14-dev # llvm-rc, and clang with libFuzzer
     g++-mingw-w64-i686            # the 32-bit Windows build
+    valgrind                      # bench/callgrind_counts.sh
 )
 JOBS=$(nproc)
 # Every build the test command makes has its tests and treats warnings as
@@ -47,10 +50,7 @@ run)
     install_packages
     # The program alone, in a folder of its own so it never undoes the test build.
     build build -DBUILD_TESTING=OFF
-    if [ -x build/app/orvanume ]; then
-        exec build/app/orvanume
-    fi
-    echo "Built. The calculator window does not exist yet, so there is nothing to show."
+    exec build/app/orvanume
     ;;
 test)
     install_packages
