@@ -120,4 +120,12 @@ Image KeyImage(const ProgramRun& run, int key)
     return ::testing::AssertionSuccess();
 }
 
+std::optional<Strip> StripShown(const ProgramRun& run, const std::vector<int>& word)
+{
+    for (const Strip strip : {Strip::Colour, Strip::Black})
+        if (KeysShow(run, strip) && StripShows(run.ClientArea(run.Calculator()), word, strip))
+            return strip;
+    return std::nullopt;
+}
+
 } // namespace orva::test

@@ -45,4 +45,8 @@ Image KeyImage(const ProgramRun& run, int key);
 // Every key shows its own cell of `strip`, released.
 ::testing::AssertionResult KeysShow(const ProgramRun& run, Strip strip);
 
+// The strip that every key and the word strip, showing `word`, are drawn
+// from; nothing when it is neither strip alone.
+std::optional<Strip> StripShown(const ProgramRun& run, const std::vector<int>& word);
+
 } // namespace orva::test

@@ -53,6 +53,7 @@ TEST_P(Fields, ShowTheSumAndTheLastKeyHovered)
     run.Run(std::move(steps));
 }
 
-INSTANTIATE_TEST_SUITE_P(KeySequences, Fields, ::testing::ValuesIn(kKeySequences), TestNameOf);
+INSTANTIATE_TEST_SUITE_P(KeySequences, Fields, ::testing::ValuesIn(kKeySequences),
+                         TestNameOf<KeySequence>);
 
 } // namespace

@@ -40,9 +40,9 @@ const char* NameOf(Strip strip)
     return strip == Strip::Colour ? "colour" : "black";
 }
 
-Strip Other(Strip strip)
+std::ostream& operator<<(std::ostream& out, Strip strip)
 {
-    return strip == Strip::Colour ? Strip::Black : Strip::Colour;
+    return out << NameOf(strip);
 }
 
 const Image& StripImage(Strip strip)

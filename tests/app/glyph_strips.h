@@ -6,6 +6,7 @@
 #include "png_file.h"
 
 #include <cstdint>
+#include <ostream>
 
 namespace orva::test
 {
@@ -17,7 +18,7 @@ enum class Strip
 };
 
 const char* NameOf(Strip strip);
-Strip Other(Strip strip);
+std::ostream& operator<<(std::ostream& out, Strip strip); // its name
 
 constexpr int kCellSize = 30;                   // cell i: columns 30 i ... 30 i + 29
 constexpr std::uint32_t kBackground = 0xA9B4BA; // the strips' background, RGB(169, 180, 186)

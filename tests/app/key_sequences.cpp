@@ -2,8 +2,6 @@
 
 #include "resource.h"
 
-#include <cctype>
-
 namespace orva::test
 {
 namespace
@@ -129,23 +127,6 @@ const std::vector<KeySequence> kKeySequences = {
 std::ostream& operator<<(std::ostream& out, const KeySequence& sequence)
 {
     return out << sequence.name;
-}
-
-std::string TestNameOf(const ::testing::TestParamInfo<KeySequence>& info)
-{
-    std::string name;
-    bool upper = true;
-    for (const char c : std::string(info.param.name))
-    {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-        {
-            upper = true;
-            continue;
-        }
-        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        upper = false;
-    }
-    return name;
 }
 
 } // namespace orva::test

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "program_run.h"
-
-#include <gtest/gtest.h>
+#include "test_names.h"
 
 #include <ostream>
 #include <string>
@@ -41,8 +40,7 @@ struct KeySequence
 
 extern const std::vector<KeySequence> kKeySequences;
 
-// For test names and failure messages.
+// For failure messages.
 std::ostream& operator<<(std::ostream& out, const KeySequence& sequence);
-std::string TestNameOf(const ::testing::TestParamInfo<KeySequence>& info);
 
 } // namespace orva::test

@@ -1,5 +1,7 @@
 #include "program_run.h"
 
+#include "resource.h"
+
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -193,6 +195,20 @@ void ProgramRun::ChooseAbout()
 {
     OpenSystemMenu();
     host.Key('A');
+}
+
+std::vector<ProgramRun::Step> SwitchColourMode()
+{
+    return {
+        [](ProgramRun& p) { p.ChooseAbout(); },
+        [](ProgramRun& p) { p.Click(GetDlgItem(p.ActiveBox(), IDC_COLOR)); },
+        [](ProgramRun& p) { p.Click(GetDlgItem(p.ActiveBox(), IDOK)); },
+    };
+}
+
+void Append(std::vector<ProgramRun::Step>& steps, const std::vector<ProgramRun::Step>& more)
+{
+    steps.insert(steps.end(), more.begin(), more.end());
 }
 
 } // namespace orva::test

@@ -82,4 +82,10 @@ private:
     POINT m_pressedAt{};
 };
 
+// A person switching the colour mode: the system menu's About item, a click
+// on the About box's check box, OK.
+std::vector<ProgramRun::Step> SwitchColourMode();
+
+void Append(std::vector<ProgramRun::Step>& steps, const std::vector<ProgramRun::Step>& more);
+
 } // namespace orva::test
