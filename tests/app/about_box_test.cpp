@@ -1,0 +1,217 @@
+// The About box as a person uses it: it opens from the system menu with the
+// check box showing the colour mode, Escape undoes whatever was done in it,
+// and OK on an unchanged state leaves the calculator as it was. And the ways
+// a person ends the program.
+#include "calculator_screen.h"
+#include "settings_hive.h"
+#include "test_names.h"
+
+#include "user/core/window_system.h"
+
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+using namespace orva::test;
+
+namespace
+{
+
+void ClickExit(ProgramRun& p)
+{
+    p.Click(p.Control(IDOK));
+}
+
+// What a person sees of the calculator.
+struct Seen
+{
+    std::string result;
+    std::string hover;
+    Image client;
+};
+
+Seen Look(const ProgramRun& p)
+{
+    return {p.FieldText(IDC_RESULT), p.FieldText(IDC_HOVER_TEXT), p.ClientArea(p.Calculator())};
+}
+
+void ExpectSame(const Seen& now, const Seen& before)
+{
+    EXPECT_EQ(now.result, before.result);
+    EXPECT_EQ(now.hover, before.hover);
+    EXPECT_TRUE(SamePixels(now.client, before.client));
+}
+
+struct Opening
+{
+    const char* name;
+    Strip mode;
+    bool fromCaptionIcon; // otherwise Alt+Space
+};
+
+std::ostream& operator<<(std::ostream& out, const Opening& o)
+{
+    return out << o.name;
+}
+
+class AboutBox : public ::testing::TestWithParam<Opening>
+{
+};
+
+TEST_P(AboutBox, OpensWithTheCheckBoxShowingTheColourMode)
+{
+    const Opening& opening = GetParam();
+    ProgramRun run;
+    if (opening.mode == Strip::Black)
+        run.hive->write(HiveWithSetting(ThisApplicationName(), "\"ColorMode\"=dword:00000000"));
+    run.Run({
+        [&](ProgramRun& p)
+        {
+            if (opening.fromCaptionIcon)
+                p.ClickCaptionIcon(p.Calculator());
+            else
+                p.OpenSystemMenu();
+        },
+        [](ProgramRun& p) { p.Type('A'); },
+        [&](ProgramRun& p)
+        {
+            const HWND box = p.ActiveBox();
+            ASSERT_NE(box, p.Calculator());
+            EXPECT_FALSE(IsWindowEnabled(p.Calculator())) << "the calculator waits for the box";
+            EXPECT_EQ(IsDlgButtonChecked(box, IDC_COLOR),
+                      opening.mode == Strip::Colour ? BST_CHECKED : BST_UNCHECKED);
+            p.Type(VK_ESCAPE);
+        },
+        [&](ProgramRun& p)
+        {
+            EXPECT_EQ(p.ActiveBox(), p.Calculator());
+            EXPECT_TRUE(KeysShow(p, opening.mode));
+            ClickExit(p);
+        },
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, AboutBox,
+    ::testing::Values(Opening{"colour mode with Alt Space", Strip::Colour, false},
+                      Opening{"black mode with Alt Space", Strip::Black, false},
+                      Opening{"colour mode from the caption icon", Strip::Colour, true},
+                      Opening{"black mode from the caption icon", Strip::Black, true}),
+    TestNameOf<Opening>);
+
+TEST(AboutBoxEscape, LeavesTheColourModeAsItWasAfterTheCheckBoxWasTurnedOver)
+{
+    Seen before;
+    ProgramRun run;
+    run.Run({
+        [](ProgramRun& p) { p.ClickKey(1); },
+        [](ProgramRun& p) { p.ClickKey(2); },
+        [&](ProgramRun& p)
+        {
+            before = Look(p);
+            p.ChooseAbout();
+        },
+        [](ProgramRun& p) { p.Click(GetDlgItem(p.ActiveBox(), IDC_COLOR)); },
+        [](ProgramRun& p)
+        {
+            EXPECT_EQ(IsDlgButtonChecked(p.ActiveBox(), IDC_COLOR), BST_UNCHECKED);
+            p.Type(VK_ESCAPE);
+        },
+        [&](ProgramRun& p)
+        {
+            ExpectSame(Look(p), before);
+            EXPECT_TRUE(KeysShow(p, Strip::Colour));
+            p.ChooseAbout();
+        },
+        [](ProgramRun& p)
+        {
+            EXPECT_EQ(IsDlgButtonChecked(p.ActiveBox(), IDC_COLOR), BST_CHECKED)
+                << "the box shows the mode, not the check box as it was left";
+            p.Type(VK_ESCAPE);
+        },
+        ClickExit,
+    });
+    const StoredSetting stored = ReadSetting(ThisApplicationName());
+    EXPECT_FALSE(stored.type) << "nothing changed, so nothing is stored";
+}
+
+// OK, clicked or by Enter, on the mode the box opened with: the calculator
+// shows exactly what it showed, and nothing is stored.
+class AboutBoxOk : public ::testing::TestWithParam<Strip>
+{
+};
+
+TEST_P(AboutBoxOk, OnAnUnchangedStateLeavesTheCalculatorAsItWas)
+{
+    const Strip mode = GetParam();
+    const std::string hive =
+        HiveWithSetting(ThisApplicationName(), "\"ColorMode\"=dword:0000000" +
+                                                   std::string(mode == Strip::Colour ? "1" : "0"));
+    Seen before;
+    ProgramRun run;
+    run.hive->write(hive);
+    run.Run({
+        [](ProgramRun& p) { p.ClickKey(12); },
+        [&](ProgramRun& p)
+        {
+            before = Look(p);
+            p.ChooseAbout();
+        },
+        [](ProgramRun& p) { p.Click(GetDlgItem(p.ActiveBox(), IDOK)); },
+        [&](ProgramRun& p)
+        {
+            ExpectSame(Look(p), before);
+            p.ChooseAbout();
+        },
+        [](ProgramRun& p) { p.Type(VK_RETURN); },
+        [&](ProgramRun& p)
+        {
+            ExpectSame(Look(p), before);
+            EXPECT_TRUE(KeysShow(p, mode));
+            ClickExit(p);
+        },
+    });
+    EXPECT_EQ(run.hive->read(), hive);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColourModes, AboutBoxOk, ::testing::Values(Strip::Colour, Strip::Black),
+                         ::testing::PrintToStringParamName());
+
+// How a person ends the program: each way ends it at once, with no window of
+// it left.
+struct Ending
+{
+    const char* name;
+    std::vector<ProgramRun::Step> steps;
+};
+
+std::ostream& operator<<(std::ostream& out, const Ending& e)
+{
+    return out << e.name;
+}
+
+class Endings : public ::testing::TestWithParam<Ending>
+{
+};
+
+TEST_P(Endings, EndTheProgram)
+{
+    const std::size_t windowsBefore = orva::user::LiveWindowCount();
+    std::vector<ProgramRun::Step> steps = {[](ProgramRun& p) { p.MoveOverKey(1); }};
+    Append(steps, GetParam().steps);
+    ProgramRun run;
+    EXPECT_TRUE(run.Run(std::move(steps)));
+    EXPECT_EQ(orva::user::LiveWindowCount(), windowsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Endings,
+    ::testing::Values(
+        Ending{"Exit", {ClickExit}}, Ending{"Escape", {[](ProgramRun& p) { p.Type(VK_ESCAPE); }}},
+        Ending{"the close box", {[](ProgramRun& p) { p.ClickCloseBox(p.Calculator()); }}},
+        // The first focus is on Clear; Tab leads to Exit.
+        Ending{"Tab to Exit and Space",
+               {[](ProgramRun& p) { p.Type(VK_TAB); }, [](ProgramRun& p) { p.Type(VK_SPACE); }}}),
+    TestNameOf<Ending>);
+
+} // namespace
