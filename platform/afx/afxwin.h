@@ -100,7 +100,6 @@ public:
     LPCTSTR m_pszExeName = nullptr;      // the module's file name without extension
     LPCTSTR m_pszHelpFilePath = nullptr; // the module's path with the extension .HLP
     LPCTSTR m_pszRegistryKey = nullptr;  // set by SetRegistryKey
-    LPCTSTR m_pszProfileName = nullptr;
 
     virtual BOOL InitInstance();
     virtual int ExitInstance(); // the exit code: WM_QUIT's, or 0

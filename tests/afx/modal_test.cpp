@@ -193,5 +193,43 @@ TEST_F(Modal, QuitEndsEveryBoxAndBecomesTheExitCode)
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
+TEST_F(Modal, ATemporaryObjectAHandlerHoldsOutlivesTheBoxItOpens)
+{
+    CBoxDlg box;
+    int idAfterTheBox = 0;
+    dlg.onBoxItem = [&]
+    {
+        CWnd* plain = dlg.GetDlgItem(IDC_PLAIN); // a button with no object of its own
+        box.DoModal();                           // its loop idles while it runs
+        idAfterTheBox = plain->GetDlgCtrlID();
+    };
+    Then([&] { OpenSystemMenuAndChoose('B'); });
+    Then([&] { host.Key(VK_ESCAPE); });
+    Then([&] { ClickItem(dlg, IDOK); });
+
+    RunApp();
+
+    EXPECT_EQ(idAfterTheBox, IDC_PLAIN);
+}
+
+TEST_F(Modal, ABoxWhoseTemplateIsMissingFailsWithoutTouchingItsOwner)
+{
+    std::vector<std::string> notes;
+    dlg.onBoxItem = [&]
+    {
+        CDialog missing(4242);
+        CDialog none;
+        for (CDialog* box : {&missing, &none})
+            notes.push_back(std::to_string(box->DoModal()) + ", main " + Enabled(dlg.m_hWnd));
+    };
+    Then([&] { OpenSystemMenuAndChoose('B'); });
+    Then([&] { ClickItem(dlg, IDOK); });
+
+    RunApp();
+
+    EXPECT_THAT(notes, ElementsAre("-1, main enabled", "-1, main enabled"));
+    EXPECT_EQ(mainResult, IDOK);
+}
+
 } // namespace
 } // namespace orva::test
