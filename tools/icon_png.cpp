@@ -1,0 +1,92 @@
+// Turns one image of the program's icon resource into a PNG for the desktop's
+// icon theme. It reads the compiled resource file with the kernel's own
+// readers, so the desktop shows the very icon the program carries:
+//   icon_png <file.res> <icon group id> <size> <out.png>
+#include "png_writer.h"
+
+#include "kernel/dib.h"
+#include "kernel/icon_group.h"
+#include "kernel/res_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr WORD kIconType = 3;       // RT_ICON
+constexpr WORD kIconGroupType = 14; // RT_GROUP_ICON
+
+const orva::win32::ResEntry* find(const std::vector<orva::win32::ResEntry>& entries, WORD type,
+                                  WORD id)
+{
+    for (const auto& e : entries)
+        if (e.type.IsOrdinal(type) && e.name.IsOrdinal(id))
+            return &e;
+    return nullptr;
+}
+
+int fail(const char* path, const std::string& why)
+{
+    std::fprintf(stderr, "%s: %s\n", path, why.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5)
+    {
+        std::fprintf(stderr, "usage: %s <file.res> <icon group id> <size> <out.png>\n", argv[0]);
+        return 2;
+    }
+    const char* resPath = argv[1];
+    const auto groupId = static_cast<WORD>(std::atoi(argv[2]));
+    const int size = std::atoi(argv[3]);
+
+    std::ifstream in(resPath, std::ios::binary);
+    if (!in)
+        return fail(resPath, "cannot be opened");
+    const std::vector<BYTE> file{std::istreambuf_iterator<char>(in), {}};
+    const auto entries = orva::win32::ParseResFile(file);
+    if (!entries)
+        return fail(resPath, "is not a resource file");
+    const orva::win32::ResEntry* groupEntry = find(*entries, kIconGroupType, groupId);
+    const auto group =
+        groupEntry != nullptr ? orva::win32::ParseIconGroup(groupEntry->data) : std::nullopt;
+    if (!group)
+        return fail(resPath, "has no icon " + std::to_string(groupId));
+    const orva::win32::IconGroupEntry* chosen = nullptr;
+    for (const auto& e : *group)
+        if (e.width == size && e.height == size &&
+            (chosen == nullptr || e.bitCount > chosen->bitCount))
+            chosen = &e;
+    const orva::win32::ResEntry* imageEntry =
+        chosen != nullptr ? find(*entries, kIconType, chosen->id) : nullptr;
+    const auto image =
+        imageEntry != nullptr ? orva::win32::ParseIconImage(imageEntry->data) : std::nullopt;
+    if (!image)
+        return fail(resPath, "has no " + std::to_string(size) + " x " + std::to_string(size) +
+                                 " image in icon " + std::to_string(groupId));
+
+    // Where the AND mask lets the screen through, the desktop sees nothing.
+    std::vector<std::uint32_t> pixels;
+    for (LONG y = 0; y < size; ++y)
+        for (LONG x = 0; x < size; ++x)
+        {
+            if (image->MaskAt(x, y))
+            {
+                pixels.push_back(0);
+                continue;
+            }
+            const COLORREF c = image->color.ColorAt(x, y); // 0x00BBGGRR
+            pixels.push_back(0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) |
+                             ((c >> 16) & 0xFFu));
+        }
+    return art::write_png(argv[4], size, size, pixels, true) ? 0 : 1;
+}

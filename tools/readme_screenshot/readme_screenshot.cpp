@@ -1,0 +1,104 @@
+// Makes the README's picture of the calculator: runs the whole program in the
+// headless host on a hive of its own (so a first start's colour mode shows and
+// the user's setting is untouched), clicks the keys of a word as a person
+// would, and writes the calculator's window as a PNG:
+//   readme_screenshot <out.png>
+#include "headless_host.h"
+#include "png_writer.h"
+
+#include <afxwin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace
+{
+
+// Shalom: Shin, Lamed, Vav and the final Mem, by key index.
+constexpr int kWord[] = {21, 12, 6, 25};
+constexpr int kFirstKeyId = 10000;
+constexpr const char* kCalculatorTitle = "ORVA NUMERIKA";
+
+HWND FindCalculator()
+{
+    HWND found = nullptr;
+    EnumWindows(
+        [](HWND hwnd, LPARAM lParam) -> BOOL
+        {
+            char text[64] = {};
+            GetWindowTextA(hwnd, text, sizeof text);
+            if (std::string(text) != kCalculatorTitle)
+                return TRUE;
+            *reinterpret_cast<HWND*>(lParam) = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+orva::host::Point CentreOf(HWND hwnd)
+{
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s <out.png>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orva_screenshot_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ::setenv("ORVA_WIN32_USER_HIVE", (folder / "hive.reg").c_str(), 1);
+
+    orva::host::HeadlessHost host;
+    std::size_t typed = 0;
+    bool closing = false;
+    bool written = false;
+    host.SetIdleHandler(
+        [&]
+        {
+            HWND calculator = FindCalculator();
+            if (calculator == nullptr || closing)
+                return false;
+            if (typed < std::size(kWord))
+            {
+                // A second apart, so that no two clicks make a double click.
+                host.AdvanceClock(1000);
+                host.Click(CentreOf(GetDlgItem(calculator, kFirstKeyId + kWord[typed++])));
+                return true;
+            }
+            RECT r{};
+            GetWindowRect(calculator, &r);
+            const orva::host::Screenshot screen = host.ComposedScreen();
+            r = {std::max<LONG>(0, r.left), std::max<LONG>(0, r.top),
+                 std::min<LONG>(screen.width, r.right), std::min<LONG>(screen.height, r.bottom)};
+            std::vector<std::uint32_t> pixels;
+            for (LONG y = r.top; y < r.bottom; ++y)
+                for (LONG x = r.left; x < r.right; ++x)
+                    pixels.push_back(screen.at(x, y));
+            written = art::write_png(argv[1], r.right - r.left, r.bottom - r.top, pixels, false);
+            closing = true;
+            PostMessageA(calculator, WM_CLOSE, 0, 0);
+            return true;
+        });
+    char commandLine[] = "";
+    AfxWinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
+    host.SetIdleHandler(nullptr);
+    std::filesystem::remove_all(folder);
+    if (!written)
+        std::fprintf(stderr, "%s: the calculator never showed\n", argv[0]);
+    return written ? 0 : 1;
+}
