@@ -48,6 +48,41 @@ Uint32 WindowFlags(SurfaceRole role)
     return flags;
 }
 
+// Opens the display for a desktop program; what went wrong, or nothing.
+std::string OpenDisplay(const std::string& programName)
+{
+    // Ctrl+C ends the program as any other, the screen saver is left alone,
+    // the compositor keeps working, no GL context is made for plain pixels,
+    // and closing the last window is the window system's business (it gets
+    // the close request).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, programName.c_str());
+    // The desktop the session names, never a screen in memory that SDL
+    // would fall back to; SDL_VIDEODRIVER in the environment still decides.
+    const char* x11 = Variable("DISPLAY");
+    const char* wayland = Variable("WAYLAND_DISPLAY");
+    const char* driver = Variable("SDL_VIDEODRIVER");
+    if (x11 == nullptr && wayland == nullptr && driver == nullptr)
+        return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 != nullptr ? "x11" : "wayland");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        const std::string named = driver != nullptr ? std::string("SDL_VIDEODRIVER=") + driver
+                                  : x11 != nullptr  ? std::string("DISPLAY=") + x11
+                                                    : std::string("WAYLAND_DISPLAY=") + wayland;
+        return "cannot open a display (" + named + "): " + SDL_GetError();
+    }
+    // Characters come from the window system's keyboard layout, not from an
+    // input method.
+    SDL_StopTextInput();
+    return {};
+}
+
 } // namespace
 
 SdlHost::SdlHost(std::string programName, int magnification)
@@ -55,14 +90,16 @@ SdlHost::SdlHost(std::string programName, int magnification)
 {
 }
 
+// The display stays open for the process's end to close. SDL 2.26 wakes its
+// own event wait with messages to one of the program's windows over a second
+// connection, and one of them may still be on its way to a window already
+// destroyed; closing the display would read the server's error about it and
+// end the program through Xlib's error handler, failing at its very last step.
 SdlHost::~SdlHost()
 {
     for (auto& [id, surface] : m_surfaces)
         SDL_DestroyWindow(surface->window);
     m_surfaces.clear();
-    if (m_display == Display::Open)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
 }
 
 void SdlHost::Fail(const std::string& what) const
@@ -74,45 +111,14 @@ void SdlHost::Fail(const std::string& what) const
 
 bool SdlHost::DisplayOpen() const
 {
-    if (m_display != Display::Unopened)
-        return m_display == Display::Open;
-    // A desktop program: Ctrl+C ends it as any other, the screen saver is
-    // left alone, the compositor keeps working, no GL context is made for
-    // plain pixels, and closing the last window is the window system's
-    // business (it gets the close request).
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_APP_NAME, m_programName.c_str());
-    // The desktop the session names, never a screen in memory that SDL
-    // would fall back to; SDL_VIDEODRIVER in the environment still decides.
-    const char* x11 = Variable("DISPLAY");
-    const char* wayland = Variable("WAYLAND_DISPLAY");
-    if (x11 == nullptr && wayland == nullptr && Variable("SDL_VIDEODRIVER") == nullptr)
+    if (m_display == Display::Unopened)
     {
-        m_display = Display::Failed;
-        Fail("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-        return false;
+        const std::string failure = OpenDisplay(m_programName);
+        m_display = failure.empty() ? Display::Open : Display::Failed;
+        if (!failure.empty())
+            Fail(failure);
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 != nullptr ? "x11" : "wayland");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    {
-        m_display = Display::Failed;
-        const std::string named = x11 != nullptr ? std::string(" (DISPLAY=") + x11 + ")"
-                                  : wayland != nullptr
-                                      ? std::string(" (WAYLAND_DISPLAY=") + wayland + ")"
-                                      : std::string();
-        Fail("cannot open a display" + named + ": " + SDL_GetError());
-        return false;
-    }
-    // Characters come from the window system's keyboard layout, not from an
-    // input method.
-    SDL_StopTextInput();
-    m_display = Display::Open;
-    return true;
+    return m_display == Display::Open;
 }
 
 Size SdlHost::ScreenSize() const
