@@ -19,8 +19,8 @@ void touch(const orva::win32::Dib& dib)
                                          std::max<LONG>(1, steps - 1));
         const LONG y = static_cast<LONG>(static_cast<std::int64_t>(dib.height - 1) * i /
                                          std::max<LONG>(1, steps - 1));
-        (void)dib.color_at(x, y);
-        (void)dib.color_at(dib.width - 1 - x, y);
+        (void)dib.ColorAt(x, y);
+        (void)dib.ColorAt(dib.width - 1 - x, y);
     }
 }
 } // namespace
@@ -28,13 +28,13 @@ void touch(const orva::win32::Dib& dib)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const BYTE> bytes(data, size);
-    if (const auto dib = orva::win32::parse_dib(bytes))
+    if (const auto dib = orva::win32::ParseDib(bytes))
         touch(*dib);
-    if (const auto icon = orva::win32::parse_icon_image(bytes))
+    if (const auto icon = orva::win32::ParseIconImage(bytes))
     {
         touch(icon->color);
-        (void)icon->mask_at(icon->color.width - 1, 0);
-        (void)icon->mask_at(0, icon->color.height - 1);
+        (void)icon->MaskAt(icon->color.width - 1, 0);
+        (void)icon->MaskAt(0, icon->color.height - 1);
     }
     return 0;
 }

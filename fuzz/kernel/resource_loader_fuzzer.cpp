@@ -16,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    HMODULE module = orva::win32::load_resource_module(std::span<const BYTE>(data, size));
+    HMODULE module = orva::win32::LoadResourceModule(std::span<const BYTE>(data, size));
     for (int type : {2, 3, 5, 6, 14, 16, 24})
         for (int id : {1, 7, 100, 102, 128, 129})
         {
@@ -29,20 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             {
             case 2:
             case 3:
-                (void)orva::win32::parse_dib(resource);
-                (void)orva::win32::parse_icon_image(resource);
+                (void)orva::win32::ParseDib(resource);
+                (void)orva::win32::ParseIconImage(resource);
                 break;
             case 5:
-                (void)orva::win32::parse_dialog_template(resource);
+                (void)orva::win32::ParseDialogTemplate(resource);
                 break;
             case 6:
-                (void)orva::win32::parse_string_block(resource);
+                (void)orva::win32::ParseStringBlock(resource);
                 break;
             case 14:
-                (void)orva::win32::parse_icon_group(resource);
+                (void)orva::win32::ParseIconGroup(resource);
                 break;
             case 16:
-                (void)orva::win32::parse_version_block(resource);
+                (void)orva::win32::ParseVersionBlock(resource);
                 break;
             default:
                 break;
@@ -53,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (LoadString(module, id, text, sizeof text) >= static_cast<int>(sizeof text))
             std::abort();
     (void)FindResource(module, "NAME", "TYPE");
-    orva::win32::free_resource_module(module);
+    orva::win32::FreeResourceModule(module);
     return 0;
 }

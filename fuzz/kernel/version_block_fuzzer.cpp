@@ -5,10 +5,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto info = orva::win32::parse_version_block(std::span<const BYTE>(data, size));
+    const auto info = orva::win32::ParseVersionBlock(std::span<const BYTE>(data, size));
     if (!info)
         return 0;
-    (void)info->string(u"040904b0", u"FileVersion");
-    (void)info->translations();
+    (void)info->String(u"040904b0", u"FileVersion");
+    (void)info->Translations();
     return 0;
 }

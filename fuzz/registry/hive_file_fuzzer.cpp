@@ -9,12 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace orva::registry;
-    const auto first = parse_hive(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto first = ParseHive(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!first)
         return 0;
-    const std::string written = serialise_hive(*first);
-    const auto second = parse_hive(written);
-    if (!second || *second != *first || serialise_hive(*second) != written)
+    const std::string written = SerialiseHive(*first);
+    const auto second = ParseHive(written);
+    if (!second || *second != *first || SerialiseHive(*second) != written)
         std::abort();
     return 0;
 }

@@ -38,8 +38,8 @@ std::string SettingsWith(const std::string& valueLine)
 // every handle the call opened.
 HKEY ProbeHandle()
 {
-    HKEY probe = orva::registry::add_key_handle({});
-    orva::registry::remove_key_handle(probe);
+    HKEY probe = orva::registry::AddKeyHandle({});
+    orva::registry::RemoveKeyHandle(probe);
     return probe;
 }
 
@@ -50,7 +50,7 @@ int KeysLeftOpenBy(const std::function<void()>& call)
     const auto last = reinterpret_cast<std::uintptr_t>(ProbeHandle());
     int open = 0;
     for (std::uintptr_t h = first + 4; h < last; h += 4)
-        if (orva::registry::find_key_handle(reinterpret_cast<HKEY>(h)))
+        if (orva::registry::FindKeyHandle(reinterpret_cast<HKEY>(h)))
             ++open;
     return open;
 }

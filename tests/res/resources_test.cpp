@@ -52,7 +52,7 @@ std::span<const BYTE> resource(LPCSTR type, int id)
 DialogTemplate dialog(int id)
 {
     const auto bytes = resource(RT_DIALOG, id);
-    auto parsed = orva::win32::parse_dialog_template(bytes);
+    auto parsed = orva::win32::ParseDialogTemplate(bytes);
     if (!parsed)
         ADD_FAILURE() << "dialog " << id << " is missing or does not parse";
     return parsed.value_or(DialogTemplate{});
@@ -76,7 +76,7 @@ void expect_items(const DialogTemplate& dialog, const std::vector<ItemRow>& rows
         const auto& row = rows[i];
         SCOPED_TRACE("control " + std::to_string(i));
         EXPECT_EQ(item.id, row.id);
-        EXPECT_TRUE(item.windowClass.is_ordinal(row.classOrdinal));
+        EXPECT_TRUE(item.windowClass.IsOrdinal(row.classOrdinal));
         EXPECT_EQ(item.title, row.title);
         EXPECT_EQ(item.x, row.x);
         EXPECT_EQ(item.y, row.y);
@@ -91,7 +91,7 @@ void expect_items(const DialogTemplate& dialog, const std::vector<ItemRow>& rows
 
 NameOrOrdinal text(const char16_t* value)
 {
-    return NameOrOrdinal::of_name(value);
+    return NameOrOrdinal::OfName(value);
 }
 
 constexpr WORD kButton = orva::win32::kButtonClassOrdinal;
@@ -163,7 +163,7 @@ TEST(Resources, AboutBoxTemplate)
             {kNoId, kStatic, notice, 89, 25, 97, 8, shown | ssLeft | group},
             {1, kButton, text(u"OK"), 83, 61, 50, 14, shown | bsDefPushButton | group | tabStop},
             {kNoId, kStatic, web, 89, 42, 103, 13, shown | ssCenter | group},
-            {kNoId, kStatic, NameOrOrdinal::of_ordinal(IDB_EMBLEM), 7, 7, 73, 67,
+            {kNoId, kStatic, NameOrOrdinal::OfOrdinal(IDB_EMBLEM), 7, 7, 73, 67,
              shown | ssBitmap | ssSunken | border},
             {IDC_COLOR, kButton, text(u"Color"), 151, 63, 32, 10, shown | bsAutoCheckBox | tabStop},
         });
@@ -189,7 +189,7 @@ TEST(Resources, FrameworkStringLoadsTheAboutItem)
 
 TEST(Resources, VersionBlock)
 {
-    const auto info = orva::win32::parse_version_block(resource(RT_VERSION, 1));
+    const auto info = orva::win32::ParseVersionBlock(resource(RT_VERSION, 1));
     ASSERT_TRUE(info);
     ASSERT_TRUE(info->fixed);
     const auto& fixed = *info->fixed;
@@ -203,22 +203,22 @@ TEST(Resources, VersionBlock)
     EXPECT_EQ(fixed.dwFileType, 0x1u); // VFT_APP
     EXPECT_EQ(fixed.dwFileSubtype, 0u);
 
-    const auto* strings = info->root.child(u"StringFileInfo");
+    const auto* strings = info->root.Child(u"StringFileInfo");
     ASSERT_NE(strings, nullptr);
     ASSERT_EQ(strings->children.size(), 1u) << "one string table";
     EXPECT_EQ(strings->children[0].key, u"040904b0"); // U.S. English, Unicode
-    EXPECT_EQ(info->string(u"040904b0", u"FileVersion"), u"1, 0, 0, 1");
-    EXPECT_EQ(info->string(u"040904b0", u"ProductVersion"), u"1, 0, 0, 1");
+    EXPECT_EQ(info->String(u"040904b0", u"FileVersion"), u"1, 0, 0, 1");
+    EXPECT_EQ(info->String(u"040904b0", u"ProductVersion"), u"1, 0, 0, 1");
     for (const char16_t* name : {u"FileDescription", u"InternalName", u"LegalCopyright",
                                  u"OriginalFilename", u"ProductName"})
     {
-        const auto value = info->string(u"040904b0", name);
+        const auto value = info->String(u"040904b0", name);
         ASSERT_TRUE(value) << std::string(name, name + std::char_traits<char16_t>::length(name));
         EXPECT_FALSE(value->empty());
     }
     EXPECT_EQ(strings->children[0].children.size(), 7u);
-    EXPECT_FALSE(info->string(u"040904b0", u"CompanyName"));
-    EXPECT_EQ(info->translations(), (std::vector<DWORD>{MAKELONG(kEnglishUs, 1200)}));
+    EXPECT_FALSE(info->String(u"040904b0", u"CompanyName"));
+    EXPECT_EQ(info->Translations(), (std::vector<DWORD>{MAKELONG(kEnglishUs, 1200)}));
 }
 
 TEST(Resources, ManifestAsksForNothingMore)
@@ -234,7 +234,7 @@ TEST(Resources, ManifestAsksForNothingMore)
 
 TEST(Resources, IconHasA32And16PixelImageIn16Colours)
 {
-    const auto group = orva::win32::parse_icon_group(resource(RT_GROUP_ICON, IDR_MAINFRAME));
+    const auto group = orva::win32::ParseIconGroup(resource(RT_GROUP_ICON, IDR_MAINFRAME));
     ASSERT_TRUE(group);
     ASSERT_EQ(group->size(), 2u);
     std::vector<int> sizes;
@@ -243,7 +243,7 @@ TEST(Resources, IconHasA32And16PixelImageIn16Colours)
         sizes.push_back(entry.width);
         EXPECT_EQ(entry.height, entry.width);
         EXPECT_EQ(entry.bitCount, 4);
-        const auto image = orva::win32::parse_icon_image(resource(RT_ICON, entry.id));
+        const auto image = orva::win32::ParseIconImage(resource(RT_ICON, entry.id));
         ASSERT_TRUE(image) << entry.id;
         EXPECT_EQ(image->color.width, entry.width);
         EXPECT_EQ(image->color.height, entry.height);
@@ -273,7 +273,7 @@ TEST(Resources, BitmapsAreTheBuiltArtWithoutItsFileHeader)
     {
         SCOPED_TRACE(c.file);
         const auto bytes = resource(RT_BITMAP, c.id);
-        const auto dib = orva::win32::parse_dib(bytes);
+        const auto dib = orva::win32::ParseDib(bytes);
         ASSERT_TRUE(dib);
         EXPECT_EQ(dib->width, c.width);
         EXPECT_EQ(dib->height, c.height);

@@ -22,7 +22,7 @@ HBITMAP BitmapFromDib(const orva::win32::Dib& dib, bool mono)
     for (LONG y = 0; y < dib.height; ++y)
         for (LONG x = 0; x < dib.width; ++x)
             bitmap->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(dib.width) +
-                           static_cast<std::size_t>(x)] = PixelFor(dib.color_at(x, y), mono);
+                           static_cast<std::size_t>(x)] = PixelFor(dib.ColorAt(x, y), mono);
     return h;
 }
 
@@ -45,7 +45,7 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName)
     const DWORD size = SizeofResource(hInstance, found);
     if (bytes == nullptr)
         return nullptr;
-    auto dib = orva::win32::parse_dib(std::span(static_cast<const BYTE*>(bytes), size));
+    auto dib = orva::win32::ParseDib(std::span(static_cast<const BYTE*>(bytes), size));
     if (!dib)
     {
         SetLastError(ERROR_BAD_FORMAT);
@@ -96,11 +96,11 @@ HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flIn
         h.biCompression == BI_BITFIELDS && h.biSize == sizeof(BITMAPINFOHEADER) ? 12 : 0;
     std::size_t infoSize = h.biSize + masks + colours * sizeof(RGBQUAD);
     std::size_t bitsSize =
-        orva::win32::dib_stride(width, h.biBitCount) * static_cast<std::size_t>(height);
+        orva::win32::DibStride(width, h.biBitCount) * static_cast<std::size_t>(height);
     std::vector<BYTE> packed(infoSize + bitsSize);
     std::memcpy(packed.data(), pbmi, infoSize);
     std::memcpy(packed.data() + infoSize, pjBits, bitsSize);
-    auto dib = orva::win32::parse_dib(packed);
+    auto dib = orva::win32::ParseDib(packed);
     if (!dib)
     {
         SetLastError(ERROR_INVALID_PARAMETER);

@@ -94,7 +94,7 @@ HICON WINAPI CreateIconFromResourceEx(LPBYTE presbits, DWORD dwResSize, BOOL fIc
         hotspot = POINT{data[0] | (data[1] << 8), data[2] | (data[3] << 8)};
         data = data.subspan(4);
     }
-    auto image = orva::win32::parse_icon_image(data);
+    auto image = orva::win32::ParseIconImage(data);
     if (!image || static_cast<long long>(image->color.width) * image->color.height > 1024 * 1024)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -113,8 +113,8 @@ HICON WINAPI CreateIconFromResourceEx(LPBYTE presbits, DWORD dwResSize, BOOL fIc
             const LONG sx = x * w / cx, sy = y * h / cy;
             const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(cx) +
                                   static_cast<std::size_t>(x);
-            icon->color[i] = PixelFromColor(image->color.color_at(sx, sy));
-            icon->mask[i] = image->mask_at(sx, sy) ? kWhitePixel : 0u;
+            icon->color[i] = PixelFromColor(image->color.ColorAt(sx, sy));
+            icon->mask[i] = image->MaskAt(sx, sy) ? kWhitePixel : 0u;
         }
     return AddIcon(std::move(icon));
 }

@@ -15,7 +15,7 @@ constexpr std::array<char16_t, 32> kHighControls = {
 };
 } // namespace
 
-std::string to_ansi(std::u16string_view text)
+std::string ToAnsi(std::u16string_view text)
 {
     std::string result;
     result.reserve(text.size());
@@ -40,7 +40,7 @@ std::string to_ansi(std::u16string_view text)
     return result;
 }
 
-std::u16string from_ansi(std::string_view text)
+std::u16string FromAnsi(std::string_view text)
 {
     std::u16string result;
     result.reserve(text.size());

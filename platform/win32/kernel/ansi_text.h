@@ -9,7 +9,7 @@
 namespace orva::win32
 {
 
-std::string to_ansi(std::u16string_view text);
-std::u16string from_ansi(std::string_view text);
+std::string ToAnsi(std::u16string_view text);
+std::u16string FromAnsi(std::string_view text);
 
 } // namespace orva::win32

@@ -1,6 +1,6 @@
 // A bounds-checked little-endian reader over resource bytes, the one place
 // where the resource parsers touch raw memory. Any read past the end marks the
-// cursor failed and yields zeros; parsers check ok() once they are done.
+// cursor failed and yields zeros; parsers check Ok() once they are done.
 #pragma once
 
 #include "../windef.h"
@@ -20,20 +20,20 @@ public:
     {
     }
 
-    bool ok() const { return m_ok; }
-    std::size_t offset() const { return m_offset; }
-    std::size_t remaining() const { return m_ok ? m_data.size() - m_offset : 0; }
-    void fail() { m_ok = false; }
+    bool Ok() const { return m_ok; }
+    std::size_t Offset() const { return m_offset; }
+    std::size_t Remaining() const { return m_ok ? m_data.size() - m_offset : 0; }
+    void Fail() { m_ok = false; }
 
-    BYTE u8() { return static_cast<BYTE>(take<1>()); }
-    WORD u16() { return static_cast<WORD>(take<2>()); }
-    DWORD u32() { return static_cast<DWORD>(take<4>()); }
-    short s16() { return static_cast<short>(u16()); }
-    LONG s32() { return static_cast<LONG>(u32()); }
+    BYTE U8() { return static_cast<BYTE>(Take<1>()); }
+    WORD U16() { return static_cast<WORD>(Take<2>()); }
+    DWORD U32() { return static_cast<DWORD>(Take<4>()); }
+    short S16() { return static_cast<short>(U16()); }
+    LONG S32() { return static_cast<LONG>(U32()); }
 
-    std::span<const BYTE> bytes(std::size_t count)
+    std::span<const BYTE> Bytes(std::size_t count)
     {
-        if (!m_ok || count > remaining())
+        if (!m_ok || count > Remaining())
         {
             m_ok = false;
             return {};
@@ -43,24 +43,24 @@ public:
         return result;
     }
 
-    void skip(std::size_t count) { bytes(count); }
+    void Skip(std::size_t count) { Bytes(count); }
 
     // Aligns to a multiple of `alignment` counted from the start of the data;
     // padding missing at the very end is tolerated by callers that stop there.
-    void align(std::size_t alignment)
+    void Align(std::size_t alignment)
     {
         const std::size_t rest = m_offset % alignment;
         if (rest != 0)
-            skip(alignment - rest);
+            Skip(alignment - rest);
     }
 
     // A zero-terminated UTF-16 string; a missing terminator fails the cursor.
-    std::u16string sz()
+    std::u16string Sz()
     {
         std::u16string text;
         while (m_ok)
         {
-            const WORD unit = u16();
+            const WORD unit = U16();
             if (!m_ok || unit == 0)
                 break;
             text.push_back(static_cast<char16_t>(unit));
@@ -69,9 +69,9 @@ public:
     }
 
 private:
-    template <std::size_t N> DWORD take()
+    template <std::size_t N> DWORD Take()
     {
-        if (!m_ok || N > remaining())
+        if (!m_ok || N > Remaining())
         {
             m_ok = false;
             return 0;

@@ -12,30 +12,30 @@ constexpr DWORD kSetFont = 0x40; // DS_SETFONT
 constexpr WORD kExtendedSignature = 0xFFFF;
 constexpr std::size_t kSmallestItem = 18 + 6; // fixed fields and three empty words
 
-bool read_item(ByteCursor& cursor, bool extended, DialogItemTemplate& item)
+bool ReadItem(ByteCursor& cursor, bool extended, DialogItemTemplate& item)
 {
-    cursor.align(4);
+    cursor.Align(4);
     if (extended)
     {
-        item.helpId = cursor.u32();
-        item.exStyle = cursor.u32();
-        item.style = cursor.u32();
+        item.helpId = cursor.U32();
+        item.exStyle = cursor.U32();
+        item.style = cursor.U32();
     }
     else
     {
-        item.style = cursor.u32();
-        item.exStyle = cursor.u32();
+        item.style = cursor.U32();
+        item.exStyle = cursor.U32();
     }
-    item.x = cursor.s16();
-    item.y = cursor.s16();
-    item.cx = cursor.s16();
-    item.cy = cursor.s16();
-    item.id = extended ? cursor.u32() : cursor.u16();
-    item.windowClass = read_sz_or_ord(cursor);
-    item.title = read_sz_or_ord(cursor);
+    item.x = cursor.S16();
+    item.y = cursor.S16();
+    item.cx = cursor.S16();
+    item.cy = cursor.S16();
+    item.id = extended ? cursor.U32() : cursor.U16();
+    item.windowClass = ReadSzOrOrd(cursor);
+    item.title = ReadSzOrOrd(cursor);
     // The extended form counts the creation data after the count; the classic
     // form counts its own count word too.
-    const WORD count = cursor.u16();
+    const WORD count = cursor.U16();
     std::size_t size = count;
     if (!extended && count != 0)
     {
@@ -43,64 +43,64 @@ bool read_item(ByteCursor& cursor, bool extended, DialogItemTemplate& item)
             return false;
         size = count - 2u;
     }
-    item.creationData = cursor.bytes(size);
-    return cursor.ok();
+    item.creationData = cursor.Bytes(size);
+    return cursor.Ok();
 }
 
 } // namespace
 
-std::optional<DialogTemplate> parse_dialog_template(std::span<const BYTE> data)
+std::optional<DialogTemplate> ParseDialogTemplate(std::span<const BYTE> data)
 {
     ByteCursor cursor(data);
     DialogTemplate dialog;
     WORD itemCount = 0;
     {
         ByteCursor peek(data);
-        const WORD version = peek.u16();
-        dialog.extended = peek.u16() == kExtendedSignature && peek.ok();
+        const WORD version = peek.U16();
+        dialog.extended = peek.U16() == kExtendedSignature && peek.Ok();
         if (dialog.extended && version != 1)
             return std::nullopt;
     }
     if (dialog.extended)
     {
-        cursor.skip(4); // dlgVer, signature
-        dialog.helpId = cursor.u32();
-        dialog.exStyle = cursor.u32();
-        dialog.style = cursor.u32();
+        cursor.Skip(4); // dlgVer, signature
+        dialog.helpId = cursor.U32();
+        dialog.exStyle = cursor.U32();
+        dialog.style = cursor.U32();
     }
     else
     {
-        dialog.style = cursor.u32();
-        dialog.exStyle = cursor.u32();
+        dialog.style = cursor.U32();
+        dialog.exStyle = cursor.U32();
     }
-    itemCount = cursor.u16();
-    dialog.x = cursor.s16();
-    dialog.y = cursor.s16();
-    dialog.cx = cursor.s16();
-    dialog.cy = cursor.s16();
-    dialog.menu = read_sz_or_ord(cursor);
-    dialog.windowClass = read_sz_or_ord(cursor);
-    dialog.title = cursor.sz();
+    itemCount = cursor.U16();
+    dialog.x = cursor.S16();
+    dialog.y = cursor.S16();
+    dialog.cx = cursor.S16();
+    dialog.cy = cursor.S16();
+    dialog.menu = ReadSzOrOrd(cursor);
+    dialog.windowClass = ReadSzOrOrd(cursor);
+    dialog.title = cursor.Sz();
     if (dialog.style & kSetFont)
     {
         dialog.hasFont = true;
-        dialog.pointSize = cursor.u16();
+        dialog.pointSize = cursor.U16();
         if (dialog.extended)
         {
-            dialog.weight = cursor.u16();
-            dialog.italic = cursor.u8();
-            dialog.charSet = cursor.u8();
+            dialog.weight = cursor.U16();
+            dialog.italic = cursor.U8();
+            dialog.charSet = cursor.U8();
         }
-        dialog.typeface = cursor.sz();
+        dialog.typeface = cursor.Sz();
     }
-    if (!cursor.ok())
+    if (!cursor.Ok())
         return std::nullopt;
 
-    dialog.items.reserve(std::min<std::size_t>(itemCount, cursor.remaining() / kSmallestItem));
+    dialog.items.reserve(std::min<std::size_t>(itemCount, cursor.Remaining() / kSmallestItem));
     for (WORD i = 0; i < itemCount; ++i)
     {
         DialogItemTemplate item;
-        if (!read_item(cursor, dialog.extended, item))
+        if (!ReadItem(cursor, dialog.extended, item))
             return std::nullopt;
         dialog.items.push_back(std::move(item));
     }

@@ -53,6 +53,6 @@ struct DialogTemplate
 };
 
 // Fails when the data ends early or does not hold as many items as it says.
-std::optional<DialogTemplate> parse_dialog_template(std::span<const BYTE> data);
+std::optional<DialogTemplate> ParseDialogTemplate(std::span<const BYTE> data);
 
 } // namespace orva::win32

@@ -15,19 +15,19 @@ namespace
 constexpr DWORD kCoreHeaderSize = 12;
 constexpr DWORD kInfoHeaderSize = 40;
 
-bool is_known_header_size(DWORD size)
+bool IsKnownHeaderSize(DWORD size)
 {
     // BITMAPCOREHEADER, BITMAPINFOHEADER, its two mask extensions, V4 and V5
     return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 ||
            size == 108 || size == 124;
 }
 
-bool is_known_bit_count(WORD bits)
+bool IsKnownBitCount(WORD bits)
 {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-BYTE channel(DWORD pixel, DWORD mask)
+BYTE Channel(DWORD pixel, DWORD mask)
 {
     if (mask == 0)
         return 0;
@@ -42,12 +42,11 @@ BYTE channel(DWORD pixel, DWORD mask)
 
 // Parses header, masks and colour table; `rowsInHeader` receives the stored
 // height before an icon's mask rows are taken out.
-std::optional<Dib> parse_header(std::span<const BYTE> packed, LONG& rowsInHeader,
-                                ByteCursor& cursor)
+std::optional<Dib> ParseHeader(std::span<const BYTE> packed, LONG& rowsInHeader, ByteCursor& cursor)
 {
     Dib dib;
-    const DWORD headerSize = cursor.u32();
-    if (!cursor.ok() || !is_known_header_size(headerSize) || headerSize > packed.size())
+    const DWORD headerSize = cursor.U32();
+    if (!cursor.Ok() || !IsKnownHeaderSize(headerSize) || headerSize > packed.size())
         return std::nullopt;
 
     WORD planes = 0;
@@ -55,31 +54,31 @@ std::optional<Dib> parse_header(std::span<const BYTE> packed, LONG& rowsInHeader
     std::size_t entrySize = 4;
     if (headerSize == kCoreHeaderSize)
     {
-        dib.width = cursor.u16();
-        rowsInHeader = cursor.u16();
-        planes = cursor.u16();
-        dib.bitCount = cursor.u16();
+        dib.width = cursor.U16();
+        rowsInHeader = cursor.U16();
+        planes = cursor.U16();
+        dib.bitCount = cursor.U16();
         entrySize = 3; // RGBTRIPLE
     }
     else
     {
-        dib.width = cursor.s32();
-        rowsInHeader = cursor.s32();
-        planes = cursor.u16();
-        dib.bitCount = cursor.u16();
-        dib.compression = cursor.u32();
-        cursor.skip(12); // biSizeImage, biXPelsPerMeter, biYPelsPerMeter
-        colorsUsed = cursor.u32();
-        cursor.skip(4); // biClrImportant
+        dib.width = cursor.S32();
+        rowsInHeader = cursor.S32();
+        planes = cursor.U16();
+        dib.bitCount = cursor.U16();
+        dib.compression = cursor.U32();
+        cursor.Skip(12); // biSizeImage, biXPelsPerMeter, biYPelsPerMeter
+        colorsUsed = cursor.U32();
+        cursor.Skip(4); // biClrImportant
         if (headerSize > kInfoHeaderSize)
         {
-            dib.redMask = cursor.u32();
-            dib.greenMask = cursor.u32();
-            dib.blueMask = cursor.u32();
+            dib.redMask = cursor.U32();
+            dib.greenMask = cursor.U32();
+            dib.blueMask = cursor.U32();
         }
         cursor = ByteCursor(packed, headerSize);
     }
-    if (!cursor.ok() || planes != 1 || !is_known_bit_count(dib.bitCount) || dib.width <= 0 ||
+    if (!cursor.Ok() || planes != 1 || !IsKnownBitCount(dib.bitCount) || dib.width <= 0 ||
         rowsInHeader == 0 || rowsInHeader == std::numeric_limits<LONG>::min())
         return std::nullopt;
 
@@ -89,9 +88,9 @@ std::optional<Dib> parse_header(std::span<const BYTE> packed, LONG& rowsInHeader
             return std::nullopt;
         if (headerSize == kInfoHeaderSize)
         {
-            dib.redMask = cursor.u32();
-            dib.greenMask = cursor.u32();
-            dib.blueMask = cursor.u32();
+            dib.redMask = cursor.U32();
+            dib.greenMask = cursor.U32();
+            dib.blueMask = cursor.U32();
         }
     }
     else if (dib.compression == kDibRgb)
@@ -123,9 +122,9 @@ std::optional<Dib> parse_header(std::span<const BYTE> packed, LONG& rowsInHeader
         if (entries > maximum)
             return std::nullopt;
     }
-    if (!cursor.ok() || entries > cursor.remaining() / entrySize)
+    if (!cursor.Ok() || entries > cursor.Remaining() / entrySize)
         return std::nullopt;
-    const auto table = cursor.bytes(entries * entrySize);
+    const auto table = cursor.Bytes(entries * entrySize);
     if (dib.bitCount <= 8)
     {
         dib.palette.reserve(entries);
@@ -135,94 +134,94 @@ std::optional<Dib> parse_header(std::span<const BYTE> packed, LONG& rowsInHeader
             dib.palette.push_back(RGB(entry[2], entry[1], entry[0]));
         }
     }
-    dib.info = packed.first(cursor.offset());
+    dib.info = packed.first(cursor.Offset());
     return dib;
 }
 
 } // namespace
 
-std::size_t dib_stride(LONG width, WORD bitCount)
+std::size_t DibStride(LONG width, WORD bitCount)
 {
     const std::uint64_t bitsPerRow = static_cast<std::uint64_t>(width) * bitCount;
     return static_cast<std::size_t>((bitsPerRow + 31) / 32 * 4);
 }
 
-std::optional<Dib> parse_dib(std::span<const BYTE> packed)
+std::optional<Dib> ParseDib(std::span<const BYTE> packed)
 {
     ByteCursor cursor(packed);
     LONG rows = 0;
-    auto dib = parse_header(packed, rows, cursor);
+    auto dib = ParseHeader(packed, rows, cursor);
     if (!dib)
         return std::nullopt;
     dib->topDown = rows < 0;
     dib->height = rows < 0 ? -rows : rows;
     if (dib->topDown && dib->compression != kDibRgb && dib->compression != kDibBitfields)
         return std::nullopt;
-    dib->stride = dib_stride(dib->width, dib->bitCount);
+    dib->stride = DibStride(dib->width, dib->bitCount);
     const std::uint64_t size = static_cast<std::uint64_t>(dib->stride) * dib->height;
-    if (size > cursor.remaining())
+    if (size > cursor.Remaining())
         return std::nullopt;
-    dib->bits = cursor.bytes(static_cast<std::size_t>(size));
+    dib->bits = cursor.Bytes(static_cast<std::size_t>(size));
     return dib;
 }
 
-std::optional<IconImage> parse_icon_image(std::span<const BYTE> data)
+std::optional<IconImage> ParseIconImage(std::span<const BYTE> data)
 {
     ByteCursor cursor(data);
     LONG rows = 0;
-    auto dib = parse_header(data, rows, cursor);
+    auto dib = ParseHeader(data, rows, cursor);
     // Icon images are bottom-up and their header counts colour and mask rows.
     if (!dib || rows <= 0 || rows % 2 != 0)
         return std::nullopt;
     IconImage icon;
     icon.color = std::move(*dib);
     icon.color.height = rows / 2;
-    icon.color.stride = dib_stride(icon.color.width, icon.color.bitCount);
-    icon.maskStride = dib_stride(icon.color.width, 1);
+    icon.color.stride = DibStride(icon.color.width, icon.color.bitCount);
+    icon.maskStride = DibStride(icon.color.width, 1);
     const std::uint64_t colorSize =
         static_cast<std::uint64_t>(icon.color.stride) * icon.color.height;
     const std::uint64_t maskSize = static_cast<std::uint64_t>(icon.maskStride) * icon.color.height;
-    if (colorSize + maskSize > cursor.remaining())
+    if (colorSize + maskSize > cursor.Remaining())
         return std::nullopt;
-    icon.color.bits = cursor.bytes(static_cast<std::size_t>(colorSize));
-    icon.mask = cursor.bytes(static_cast<std::size_t>(maskSize));
+    icon.color.bits = cursor.Bytes(static_cast<std::size_t>(colorSize));
+    icon.mask = cursor.Bytes(static_cast<std::size_t>(maskSize));
     return icon;
 }
 
-std::span<const BYTE> Dib::row(LONG y) const
+std::span<const BYTE> Dib::Row(LONG y) const
 {
     const LONG stored = topDown ? y : height - 1 - y;
     return bits.subspan(static_cast<std::size_t>(stored) * stride, stride);
 }
 
-BYTE Dib::index_at(LONG x, LONG y) const
+BYTE Dib::IndexAt(LONG x, LONG y) const
 {
     if (bitCount > 8)
         return 0;
-    const auto line = row(y);
+    const auto line = Row(y);
     const std::size_t bit = static_cast<std::size_t>(x) * bitCount;
     const int shift = 8 - bitCount - static_cast<int>(bit % 8);
     return static_cast<BYTE>((line[bit / 8] >> shift) & ((1u << bitCount) - 1));
 }
 
-COLORREF Dib::color_at(LONG x, LONG y) const
+COLORREF Dib::ColorAt(LONG x, LONG y) const
 {
     if (bitCount <= 8)
     {
-        const BYTE index = index_at(x, y);
+        const BYTE index = IndexAt(x, y);
         return index < palette.size() ? palette[index] : RGB(0, 0, 0);
     }
-    const auto line = row(y);
+    const auto line = Row(y);
     const std::size_t at = static_cast<std::size_t>(x) * (bitCount / 8);
     DWORD pixel = 0;
     for (std::size_t i = 0; i < bitCount / 8u; ++i)
         pixel |= static_cast<DWORD>(line[at + i]) << (8 * i);
     if (bitCount == 24)
         return RGB(line[at + 2], line[at + 1], line[at]);
-    return RGB(channel(pixel, redMask), channel(pixel, greenMask), channel(pixel, blueMask));
+    return RGB(Channel(pixel, redMask), Channel(pixel, greenMask), Channel(pixel, blueMask));
 }
 
-bool IconImage::mask_at(LONG x, LONG y) const
+bool IconImage::MaskAt(LONG x, LONG y) const
 {
     const LONG stored = color.height - 1 - y;
     const BYTE byte =

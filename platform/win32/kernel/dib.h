@@ -32,21 +32,21 @@ struct Dib
     std::size_t stride = 0;        // bytes per stored row (a multiple of 4)
 
     // The row shown at `y` (0 is the top of the picture), whatever the storage order.
-    std::span<const BYTE> row(LONG y) const;
+    std::span<const BYTE> Row(LONG y) const;
     // Palette index at (x, y) for 1, 4 and 8 bits per pixel; 0 otherwise.
-    BYTE index_at(LONG x, LONG y) const;
+    BYTE IndexAt(LONG x, LONG y) const;
     // Colour at (x, y) as the picture shows it; an index past the colour
     // table reads as black. Callers keep x and y within the picture.
-    COLORREF color_at(LONG x, LONG y) const;
+    COLORREF ColorAt(LONG x, LONG y) const;
 };
 
 // Bytes per row of a DIB: rows are padded to whole DWORDs.
-std::size_t dib_stride(LONG width, WORD bitCount);
+std::size_t DibStride(LONG width, WORD bitCount);
 
 // Parses a packed DIB (BITMAPINFOHEADER, BITMAPV4HEADER, BITMAPV5HEADER or
 // BITMAPCOREHEADER, then masks, colour table and pixels). Fails on anything
 // truncated, inconsistent or compressed (RLE, JPEG, PNG).
-std::optional<Dib> parse_dib(std::span<const BYTE> packed);
+std::optional<Dib> ParseDib(std::span<const BYTE> packed);
 
 // An icon or cursor image (RT_ICON data): a DIB whose header counts the
 // colour rows and the 1-bit AND mask rows together, the mask following the
@@ -58,9 +58,9 @@ struct IconImage
     std::size_t maskStride = 0;
 
     // True where the AND mask is set (the screen shows through, XORed with colour).
-    bool mask_at(LONG x, LONG y) const;
+    bool MaskAt(LONG x, LONG y) const;
 };
 
-std::optional<IconImage> parse_icon_image(std::span<const BYTE> data);
+std::optional<IconImage> ParseIconImage(std::span<const BYTE> data);
 
 } // namespace orva::win32

@@ -14,7 +14,7 @@ namespace
 constexpr WORD kIconType = 1;
 constexpr std::size_t kEntrySize = 14;
 
-int entry_bits(const IconGroupEntry& entry)
+int EntryBits(const IconGroupEntry& entry)
 {
     if (entry.bitCount != 0)
     {
@@ -30,7 +30,7 @@ int entry_bits(const IconGroupEntry& entry)
 
 // Smaller is better: an exact size first, then the nearest larger, then the
 // nearest smaller.
-int size_penalty(const IconGroupEntry& entry, int cx, int cy)
+int SizePenalty(const IconGroupEntry& entry, int cx, int cy)
 {
     const int dx = entry.width - cx;
     const int dy = entry.height - cy;
@@ -39,38 +39,38 @@ int size_penalty(const IconGroupEntry& entry, int cx, int cy)
 }
 } // namespace
 
-std::optional<IconGroup> parse_icon_group(std::span<const BYTE> data)
+std::optional<IconGroup> ParseIconGroup(std::span<const BYTE> data)
 {
     ByteCursor cursor(data);
-    const WORD reserved = cursor.u16();
-    const WORD type = cursor.u16();
-    const WORD count = cursor.u16();
-    if (!cursor.ok() || reserved != 0 || type != kIconType || count == 0 ||
-        count > cursor.remaining() / kEntrySize)
+    const WORD reserved = cursor.U16();
+    const WORD type = cursor.U16();
+    const WORD count = cursor.U16();
+    if (!cursor.Ok() || reserved != 0 || type != kIconType || count == 0 ||
+        count > cursor.Remaining() / kEntrySize)
         return std::nullopt;
     IconGroup group;
     group.reserve(count);
     for (WORD i = 0; i < count; ++i)
     {
         IconGroupEntry entry;
-        const BYTE width = cursor.u8();
-        const BYTE height = cursor.u8();
+        const BYTE width = cursor.U8();
+        const BYTE height = cursor.U8();
         entry.width = width == 0 ? 256 : width;
         entry.height = height == 0 ? 256 : height;
-        entry.colorCount = cursor.u8();
-        cursor.u8(); // bReserved
-        entry.planes = cursor.u16();
-        entry.bitCount = cursor.u16();
-        entry.bytesInRes = cursor.u32();
-        entry.id = cursor.u16();
+        entry.colorCount = cursor.U8();
+        cursor.U8(); // bReserved
+        entry.planes = cursor.U16();
+        entry.bitCount = cursor.U16();
+        entry.bytesInRes = cursor.U32();
+        entry.id = cursor.U16();
         group.push_back(entry);
     }
-    if (!cursor.ok())
+    if (!cursor.Ok())
         return std::nullopt;
     return group;
 }
 
-const IconGroupEntry* best_icon_entry(const IconGroup& group, int cx, int cy, int maxBitCount)
+const IconGroupEntry* BestIconEntry(const IconGroup& group, int cx, int cy, int maxBitCount)
 {
     const IconGroupEntry* best = nullptr;
     for (const auto& entry : group)
@@ -80,10 +80,10 @@ const IconGroupEntry* best_icon_entry(const IconGroup& group, int cx, int cy, in
             best = &entry;
             continue;
         }
-        const int penalty = size_penalty(entry, cx, cy);
-        const int bestPenalty = size_penalty(*best, cx, cy);
-        const int bits = entry_bits(entry);
-        const int bestBits = entry_bits(*best);
+        const int penalty = SizePenalty(entry, cx, cy);
+        const int bestPenalty = SizePenalty(*best, cx, cy);
+        const int bits = EntryBits(entry);
+        const int bestBits = EntryBits(*best);
         const bool fits = bits <= maxBitCount;
         const bool bestFits = bestBits <= maxBitCount;
         if (penalty < bestPenalty ||

@@ -1,6 +1,6 @@
 // Reads an icon group (RT_GROUP_ICON): the resource form of an icon directory,
 // GRPICONDIR and its GRPICONDIRENTRYs, each naming one RT_ICON image by id.
-// The images themselves are read by parse_icon_image (dib.h).
+// The images themselves are read by ParseIconImage (dib.h).
 #pragma once
 
 #include "../windef.h"
@@ -27,11 +27,11 @@ using IconGroup = std::vector<IconGroupEntry>;
 
 // Fails on a reserved field that is not 0, a type other than 1 (icon), no
 // entries, or entries past the data.
-std::optional<IconGroup> parse_icon_group(std::span<const BYTE> data);
+std::optional<IconGroup> ParseIconGroup(std::span<const BYTE> data);
 
 // The entry that suits a cx x cy icon best, as LookupIconIdFromDirectoryEx
 // chooses: the closest size (a larger one before a smaller one), then the
 // deepest colours up to `maxBitCount`.
-const IconGroupEntry* best_icon_entry(const IconGroup& group, int cx, int cy, int maxBitCount = 32);
+const IconGroupEntry* BestIconEntry(const IconGroup& group, int cx, int cy, int maxBitCount = 32);
 
 } // namespace orva::win32

@@ -15,14 +15,14 @@
 namespace
 {
 
-std::string executable_path()
+std::string ExecutablePath()
 {
     std::error_code error;
     auto path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string() : path.string();
 }
 
-bool same_ascii_nocase(std::string_view a, std::string_view b)
+bool SameAsciiNocase(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b,
                               [](char x, char y)
@@ -38,7 +38,7 @@ bool same_ascii_nocase(std::string_view a, std::string_view b)
 HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
 {
     if (lpModuleName == nullptr)
-        return orva::win32::main_module();
+        return orva::win32::MainModule();
     // A name without an extension means ".dll"; a trailing point means none.
     std::string wanted = lpModuleName;
     const auto slash = wanted.find_last_of("\\/");
@@ -49,24 +49,24 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
         wanted.pop_back();
 
     // With a folder the whole path must match, otherwise the file name.
-    const std::string path = executable_path();
+    const std::string path = ExecutablePath();
     const std::string candidate =
         slash == std::string::npos ? std::filesystem::path(path).filename().string() : path;
-    if (!candidate.empty() && same_ascii_nocase(candidate, wanted))
-        return orva::win32::main_module();
+    if (!candidate.empty() && SameAsciiNocase(candidate, wanted))
+        return orva::win32::MainModule();
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
 }
 
 DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
 {
-    if (hModule != nullptr && hModule != orva::win32::main_module())
+    if (hModule != nullptr && hModule != orva::win32::MainModule())
     {
         // Resource-only modules are data files, which have no module file name.
         SetLastError(ERROR_MOD_NOT_FOUND);
         return 0;
     }
-    const std::string path = executable_path();
+    const std::string path = ExecutablePath();
     if (path.empty())
     {
         SetLastError(ERROR_FILE_NOT_FOUND);

@@ -26,54 +26,54 @@ struct Registry
 };
 
 // Built on first use, so registration from any static initialiser finds it.
-Registry& registry()
+Registry& Modules()
 {
     static Registry instance;
     return instance;
 }
 
-HMODULE handle_of(Module& module)
+HMODULE HandleOf(Module& module)
 {
     return reinterpret_cast<HMODULE>(&module);
 }
 
-Module* find_locked(Registry& r, HMODULE handle)
+Module* FindLocked(Registry& r, HMODULE handle)
 {
-    if (handle == nullptr || handle == handle_of(r.main))
+    if (handle == nullptr || handle == HandleOf(r.main))
         return &r.main;
     for (auto& module : r.others)
-        if (handle_of(module) == handle)
+        if (HandleOf(module) == handle)
             return &module;
     return nullptr;
 }
 
 } // namespace
 
-void register_main_module_resources(std::span<const BYTE> resFile)
+void RegisterMainModuleResources(std::span<const BYTE> resFile)
 {
-    Registry& r = registry();
+    Registry& r = Modules();
     std::scoped_lock guard(r.lock);
     r.main.image = resFile;
     r.main.parsed = false;
     r.main.entries.reset();
 }
 
-HMODULE load_resource_module(std::span<const BYTE> resFile)
+HMODULE LoadResourceModule(std::span<const BYTE> resFile)
 {
-    Registry& r = registry();
+    Registry& r = Modules();
     std::scoped_lock guard(r.lock);
     Module& module = r.others.emplace_back();
     module.ownBytes.assign(resFile.begin(), resFile.end());
     module.image = module.ownBytes;
-    return handle_of(module);
+    return HandleOf(module);
 }
 
-bool free_resource_module(HMODULE handle)
+bool FreeResourceModule(HMODULE handle)
 {
-    Registry& r = registry();
+    Registry& r = Modules();
     std::scoped_lock guard(r.lock);
     for (auto it = r.others.begin(); it != r.others.end(); ++it)
-        if (handle_of(*it) == handle)
+        if (HandleOf(*it) == handle)
         {
             r.others.erase(it);
             return true;
@@ -81,25 +81,25 @@ bool free_resource_module(HMODULE handle)
     return false;
 }
 
-bool find_module_resources(HMODULE handle, ModuleResources& out)
+bool FindModuleResources(HMODULE handle, ModuleResources& out)
 {
-    Registry& r = registry();
+    Registry& r = Modules();
     std::scoped_lock guard(r.lock);
-    Module* module = find_locked(r, handle);
+    Module* module = FindLocked(r, handle);
     if (module == nullptr)
         return false;
     if (!module->parsed)
     {
-        module->entries = parse_res_file(module->image);
+        module->entries = ParseResFile(module->image);
         module->parsed = true;
     }
     out.entries = module->entries ? &*module->entries : nullptr;
     return true;
 }
 
-HMODULE main_module()
+HMODULE MainModule()
 {
-    return handle_of(registry().main);
+    return HandleOf(Modules().main);
 }
 
 } // namespace orva::win32

@@ -15,13 +15,13 @@ namespace orva::win32
 // Makes `resFile` (a compiled .res, alive for the whole process) the main
 // module's resources. The embedded resource library calls it during static
 // initialisation; the bytes are parsed only when first used.
-void register_main_module_resources(std::span<const BYTE> resFile);
+void RegisterMainModuleResources(std::span<const BYTE> resFile);
 
 // A module of resources only, from a copy of `resFile`, as a data file
 // mapped with LoadLibraryEx(LOAD_LIBRARY_AS_DATAFILE). A malformed file
 // still yields a module; its resource calls fail.
-HMODULE load_resource_module(std::span<const BYTE> resFile);
-bool free_resource_module(HMODULE module);
+HMODULE LoadResourceModule(std::span<const BYTE> resFile);
+bool FreeResourceModule(HMODULE module);
 
 // False when `module` names no module (NULL names the main one). Otherwise
 // `entries` is the module's resource table, alive as long as the module, or
@@ -30,8 +30,8 @@ struct ModuleResources
 {
     const std::vector<ResEntry>* entries = nullptr;
 };
-bool find_module_resources(HMODULE module, ModuleResources& out);
+bool FindModuleResources(HMODULE module, ModuleResources& out);
 
-HMODULE main_module();
+HMODULE MainModule();
 
 } // namespace orva::win32

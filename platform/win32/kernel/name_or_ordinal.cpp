@@ -7,41 +7,41 @@ namespace orva::win32
 
 namespace
 {
-char16_t ascii_upper(char16_t c)
+char16_t AsciiUpper(char16_t c)
 {
     return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c;
 }
 } // namespace
 
-NameOrOrdinal read_sz_or_ord(ByteCursor& cursor)
+NameOrOrdinal ReadSzOrOrd(ByteCursor& cursor)
 {
     ByteCursor peek = cursor;
-    const WORD first = peek.u16();
-    if (!peek.ok())
+    const WORD first = peek.U16();
+    if (!peek.Ok())
     {
-        cursor.fail();
+        cursor.Fail();
         return {};
     }
     if (first == 0x0000)
     {
-        cursor.u16();
+        cursor.U16();
         return {};
     }
-    return read_name_or_ordinal(cursor);
+    return ReadNameOrOrdinal(cursor);
 }
 
-NameOrOrdinal read_name_or_ordinal(ByteCursor& cursor)
+NameOrOrdinal ReadNameOrOrdinal(ByteCursor& cursor)
 {
     ByteCursor peek = cursor;
-    if (peek.u16() == 0xFFFF && peek.ok())
+    if (peek.U16() == 0xFFFF && peek.Ok())
     {
-        cursor.u16();
-        return NameOrOrdinal::of_ordinal(cursor.u16());
+        cursor.U16();
+        return NameOrOrdinal::OfOrdinal(cursor.U16());
     }
-    return NameOrOrdinal::of_name(cursor.sz());
+    return NameOrOrdinal::OfName(cursor.Sz());
 }
 
-bool same_resource_name(const NameOrOrdinal& stored, const NameOrOrdinal& wanted)
+bool SameResourceName(const NameOrOrdinal& stored, const NameOrOrdinal& wanted)
 {
     if (stored.kind != wanted.kind)
         return false;
@@ -49,7 +49,7 @@ bool same_resource_name(const NameOrOrdinal& stored, const NameOrOrdinal& wanted
         return stored.ordinal == wanted.ordinal;
     return std::ranges::equal(stored.name, wanted.name,
                               [](char16_t a, char16_t b)
-                              { return ascii_upper(a) == ascii_upper(b); });
+                              { return AsciiUpper(a) == AsciiUpper(b); });
 }
 
 } // namespace orva::win32

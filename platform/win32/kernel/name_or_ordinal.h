@@ -21,22 +21,22 @@ struct NameOrOrdinal
     WORD ordinal = 0;
     std::u16string name;
 
-    static NameOrOrdinal of_ordinal(WORD value) { return {Kind::Ordinal, value, {}}; }
-    static NameOrOrdinal of_name(std::u16string text) { return {Kind::Name, 0, std::move(text)}; }
+    static NameOrOrdinal OfOrdinal(WORD value) { return {Kind::Ordinal, value, {}}; }
+    static NameOrOrdinal OfName(std::u16string text) { return {Kind::Name, 0, std::move(text)}; }
 
-    bool is_ordinal(WORD value) const { return kind == Kind::Ordinal && ordinal == value; }
+    bool IsOrdinal(WORD value) const { return kind == Kind::Ordinal && ordinal == value; }
     friend bool operator==(const NameOrOrdinal&, const NameOrOrdinal&) = default;
 };
 
 // Reads a dialog template's field: 0x0000 is none, 0xFFFF an ordinal, else text.
-NameOrOrdinal read_sz_or_ord(ByteCursor& cursor);
+NameOrOrdinal ReadSzOrOrd(ByteCursor& cursor);
 
 // Reads a resource header's type or name: 0xFFFF an ordinal, else text (which
 // may be empty).
-NameOrOrdinal read_name_or_ordinal(ByteCursor& cursor);
+NameOrOrdinal ReadNameOrOrdinal(ByteCursor& cursor);
 
 // Resource names compare without regard to ASCII case, as the compiler stores
 // them in upper case and FindResource accepts any case.
-bool same_resource_name(const NameOrOrdinal& stored, const NameOrOrdinal& wanted);
+bool SameResourceName(const NameOrOrdinal& stored, const NameOrOrdinal& wanted);
 
 } // namespace orva::win32

@@ -8,14 +8,14 @@ namespace
 constexpr DWORD kEmptyEntrySize = 32;
 constexpr DWORD kFixedHeaderSize = 8; // DataSize, HeaderSize
 
-bool is_empty_entry(const ResEntry& entry, DWORD headerSize)
+bool IsEmptyEntry(const ResEntry& entry, DWORD headerSize)
 {
-    return headerSize == kEmptyEntrySize && entry.data.empty() && entry.type.is_ordinal(0) &&
-           entry.name.is_ordinal(0);
+    return headerSize == kEmptyEntrySize && entry.data.empty() && entry.type.IsOrdinal(0) &&
+           entry.name.IsOrdinal(0);
 }
 } // namespace
 
-std::optional<std::vector<ResEntry>> parse_res_file(std::span<const BYTE> file)
+std::optional<std::vector<ResEntry>> ParseResFile(std::span<const BYTE> file)
 {
     std::vector<ResEntry> entries;
     std::size_t at = 0;
@@ -23,30 +23,30 @@ std::optional<std::vector<ResEntry>> parse_res_file(std::span<const BYTE> file)
     while (at < file.size())
     {
         ByteCursor sizes(file, at);
-        const DWORD dataSize = sizes.u32();
-        const DWORD headerSize = sizes.u32();
-        if (!sizes.ok() || headerSize < kFixedHeaderSize || headerSize > file.size() - at ||
+        const DWORD dataSize = sizes.U32();
+        const DWORD headerSize = sizes.U32();
+        if (!sizes.Ok() || headerSize < kFixedHeaderSize || headerSize > file.size() - at ||
             dataSize > file.size() - at - headerSize)
             return std::nullopt;
 
         // The header's fields must lie within the size it claims for itself.
         ByteCursor header(file.first(at + headerSize), at + kFixedHeaderSize);
         ResEntry entry;
-        entry.type = read_name_or_ordinal(header);
-        entry.name = read_name_or_ordinal(header);
-        header.align(4);
-        entry.dataVersion = header.u32();
-        entry.memoryFlags = header.u16();
-        entry.language = header.u16();
-        entry.version = header.u32();
-        entry.characteristics = header.u32();
-        if (!header.ok())
+        entry.type = ReadNameOrOrdinal(header);
+        entry.name = ReadNameOrOrdinal(header);
+        header.Align(4);
+        entry.dataVersion = header.U32();
+        entry.memoryFlags = header.U16();
+        entry.language = header.U16();
+        entry.version = header.U32();
+        entry.characteristics = header.U32();
+        if (!header.Ok())
             return std::nullopt;
         entry.data = file.subspan(at + headerSize, dataSize);
 
         if (first)
         {
-            if (!is_empty_entry(entry, headerSize))
+            if (!IsEmptyEntry(entry, headerSize))
                 return std::nullopt;
             first = false;
         }

@@ -27,6 +27,6 @@ struct ResEntry
 
 // Fails unless the whole file is well formed, so that a module never offers
 // a half-read resource table.
-std::optional<std::vector<ResEntry>> parse_res_file(std::span<const BYTE> file);
+std::optional<std::vector<ResEntry>> ParseResFile(std::span<const BYTE> file);
 
 } // namespace orva::win32

@@ -20,13 +20,13 @@ namespace
 
 // A type or name as the ANSI functions take it: an ordinal from
 // MAKEINTRESOURCE, "#123", or a name compared without regard to case.
-bool to_resource_id(LPCSTR value, NameOrOrdinal& id)
+bool ToResourceId(LPCSTR value, NameOrOrdinal& id)
 {
     if (value == nullptr)
         return false;
     if (IS_INTRESOURCE(value))
     {
-        id = NameOrOrdinal::of_ordinal(LOWORD(reinterpret_cast<ULONG_PTR>(value)));
+        id = NameOrOrdinal::OfOrdinal(LOWORD(reinterpret_cast<ULONG_PTR>(value)));
         return true;
     }
     std::string_view text(value);
@@ -38,11 +38,11 @@ bool to_resource_id(LPCSTR value, NameOrOrdinal& id)
             std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (error == std::errc() && end == digits.data() + digits.size() && number <= 0xFFFF)
         {
-            id = NameOrOrdinal::of_ordinal(static_cast<WORD>(number));
+            id = NameOrOrdinal::OfOrdinal(static_cast<WORD>(number));
             return true;
         }
     }
-    id = NameOrOrdinal::of_name(orva::win32::from_ansi(text));
+    id = NameOrOrdinal::OfName(orva::win32::FromAnsi(text));
     return true;
 }
 
@@ -50,7 +50,7 @@ constexpr WORD kEnglishUs = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 
 // Without a language asked for, a neutral resource comes first, then the
 // user's language (U.S. English here), then whichever the module lists first.
-int language_rank(WORD language)
+int LanguageRank(WORD language)
 {
     if (PRIMARYLANGID(language) == LANG_NEUTRAL)
         return 0;
@@ -61,17 +61,16 @@ int language_rank(WORD language)
     return 3;
 }
 
-const ResEntry* find_entry(HMODULE module, LPCSTR type, LPCSTR name, bool anyLanguage,
-                           WORD language)
+const ResEntry* FindEntry(HMODULE module, LPCSTR type, LPCSTR name, bool anyLanguage, WORD language)
 {
     orva::win32::ModuleResources resources;
-    if (!orva::win32::find_module_resources(module, resources))
+    if (!orva::win32::FindModuleResources(module, resources))
     {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
     NameOrOrdinal typeId, nameId;
-    if (!to_resource_id(type, typeId) || !to_resource_id(name, nameId))
+    if (!ToResourceId(type, typeId) || !ToResourceId(name, nameId))
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -85,15 +84,15 @@ const ResEntry* find_entry(HMODULE module, LPCSTR type, LPCSTR name, bool anyLan
     const ResEntry* best = nullptr;
     for (const auto& entry : *resources.entries)
     {
-        if (!orva::win32::same_resource_name(entry.type, typeId))
+        if (!orva::win32::SameResourceName(entry.type, typeId))
             continue;
         typeFound = true;
-        if (!orva::win32::same_resource_name(entry.name, nameId))
+        if (!orva::win32::SameResourceName(entry.name, nameId))
             continue;
         nameFound = true;
         if (anyLanguage)
         {
-            if (best == nullptr || language_rank(entry.language) < language_rank(best->language))
+            if (best == nullptr || LanguageRank(entry.language) < LanguageRank(best->language))
                 best = &entry;
         }
         else if (entry.language == language)
@@ -109,10 +108,10 @@ const ResEntry* find_entry(HMODULE module, LPCSTR type, LPCSTR name, bool anyLan
     return nullptr;
 }
 
-const ResEntry* checked_entry(HMODULE module, HRSRC resource)
+const ResEntry* CheckedEntry(HMODULE module, HRSRC resource)
 {
     orva::win32::ModuleResources resources;
-    if (resource != nullptr && orva::win32::find_module_resources(module, resources) &&
+    if (resource != nullptr && orva::win32::FindModuleResources(module, resources) &&
         resources.entries != nullptr)
     {
         for (const auto& entry : *resources.entries)
@@ -127,20 +126,20 @@ const ResEntry* checked_entry(HMODULE module, HRSRC resource)
 
 HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType)
 {
-    const ResEntry* entry = find_entry(hModule, lpType, lpName, true, 0);
+    const ResEntry* entry = FindEntry(hModule, lpType, lpName, true, 0);
     return reinterpret_cast<HRSRC>(const_cast<ResEntry*>(entry));
 }
 
 HRSRC WINAPI FindResourceExA(HMODULE hModule, LPCSTR lpType, LPCSTR lpName, WORD wLanguage)
 {
     const bool anyLanguage = wLanguage == MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL);
-    const ResEntry* entry = find_entry(hModule, lpType, lpName, anyLanguage, wLanguage);
+    const ResEntry* entry = FindEntry(hModule, lpType, lpName, anyLanguage, wLanguage);
     return reinterpret_cast<HRSRC>(const_cast<ResEntry*>(entry));
 }
 
 HGLOBAL WINAPI LoadResource(HMODULE hModule, HRSRC hResInfo)
 {
-    const ResEntry* entry = checked_entry(hModule, hResInfo);
+    const ResEntry* entry = CheckedEntry(hModule, hResInfo);
     if (entry == nullptr)
         return nullptr;
     // Resources are read-only, as in a mapped executable image.
@@ -154,7 +153,7 @@ LPVOID WINAPI LockResource(HGLOBAL hResData)
 
 DWORD WINAPI SizeofResource(HMODULE hModule, HRSRC hResInfo)
 {
-    const ResEntry* entry = checked_entry(hModule, hResInfo);
+    const ResEntry* entry = CheckedEntry(hModule, hResInfo);
     return entry == nullptr ? 0 : static_cast<DWORD>(entry->data.size());
 }
 
@@ -173,17 +172,17 @@ int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBuf
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return 0;
     }
-    const ResEntry* entry = find_entry(hInstance, RT_STRING,
-                                       MAKEINTRESOURCE(orva::win32::string_block_id(uID)), true, 0);
+    const ResEntry* entry =
+        FindEntry(hInstance, RT_STRING, MAKEINTRESOURCE(orva::win32::StringBlockId(uID)), true, 0);
     if (entry == nullptr)
         return 0;
-    const auto block = orva::win32::parse_string_block(entry->data);
+    const auto block = orva::win32::ParseStringBlock(entry->data);
     if (!block)
     {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return 0;
     }
-    const std::string text = orva::win32::to_ansi((*block)[orva::win32::string_block_slot(uID)]);
+    const std::string text = orva::win32::ToAnsi((*block)[orva::win32::StringBlockSlot(uID)]);
     if (text.empty())
     {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);

@@ -5,18 +5,18 @@
 namespace orva::win32
 {
 
-std::optional<StringBlock> parse_string_block(std::span<const BYTE> data)
+std::optional<StringBlock> ParseStringBlock(std::span<const BYTE> data)
 {
     ByteCursor cursor(data);
     StringBlock block;
     for (auto& text : block)
     {
-        const WORD length = cursor.u16();
-        if (!cursor.ok() || length > cursor.remaining() / 2)
+        const WORD length = cursor.U16();
+        if (!cursor.Ok() || length > cursor.Remaining() / 2)
             return std::nullopt;
         text.reserve(length);
         for (WORD i = 0; i < length; ++i)
-            text.push_back(static_cast<char16_t>(cursor.u16()));
+            text.push_back(static_cast<char16_t>(cursor.U16()));
     }
     return block;
 }

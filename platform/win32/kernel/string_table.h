@@ -15,16 +15,16 @@ namespace orva::win32
 using StringBlock = std::array<std::u16string, 16>;
 
 // The block id that holds string `id`, and that string's slot in it.
-inline WORD string_block_id(UINT id)
+inline WORD StringBlockId(UINT id)
 {
     return static_cast<WORD>((id >> 4) + 1);
 }
-inline std::size_t string_block_slot(UINT id)
+inline std::size_t StringBlockSlot(UINT id)
 {
     return id & 15u;
 }
 
 // Fails when a count runs past the data; an empty slot is an empty string.
-std::optional<StringBlock> parse_string_block(std::span<const BYTE> data);
+std::optional<StringBlock> ParseStringBlock(std::span<const BYTE> data);
 
 } // namespace orva::win32

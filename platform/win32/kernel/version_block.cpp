@@ -13,28 +13,28 @@ constexpr std::size_t kFixedFileInfoSize = 52;
 constexpr int kMaxDepth = 8; // real blocks nest four deep
 
 // `cursor` stands at the node, DWORD-aligned relative to the block's start.
-bool read_node(std::span<const BYTE> data, std::size_t at, int depth, VersionNode& node,
-               std::size_t& length)
+bool ReadNode(std::span<const BYTE> data, std::size_t at, int depth, VersionNode& node,
+              std::size_t& length)
 {
     if (depth > kMaxDepth)
         return false;
     ByteCursor head(data, at);
-    length = head.u16();
-    const WORD valueLength = head.u16();
-    node.type = head.u16();
-    if (!head.ok() || length < kNodeHeaderSize || length > data.size() - at || node.type > 1)
+    length = head.U16();
+    const WORD valueLength = head.U16();
+    node.type = head.U16();
+    if (!head.Ok() || length < kNodeHeaderSize || length > data.size() - at || node.type > 1)
         return false;
 
     const auto within = data.first(at + length);
-    ByteCursor cursor(within, head.offset());
-    node.key = cursor.sz();
-    cursor.align(4);
+    ByteCursor cursor(within, head.Offset());
+    node.key = cursor.Sz();
+    cursor.Align(4);
     const std::size_t valueBytes = node.type == 1 ? std::size_t{valueLength} * 2 : valueLength;
-    node.value = cursor.bytes(valueBytes);
-    if (!cursor.ok())
+    node.value = cursor.Bytes(valueBytes);
+    if (!cursor.Ok())
         return false;
 
-    std::size_t next = cursor.offset();
+    std::size_t next = cursor.Offset();
     while (true)
     {
         next += (4 - next % 4) % 4;
@@ -42,7 +42,7 @@ bool read_node(std::span<const BYTE> data, std::size_t at, int depth, VersionNod
             break;
         VersionNode child;
         std::size_t childLength = 0;
-        if (!read_node(within, next, depth + 1, child, childLength))
+        if (!ReadNode(within, next, depth + 1, child, childLength))
             return false;
         node.children.push_back(std::move(child));
         next += childLength;
@@ -52,18 +52,18 @@ bool read_node(std::span<const BYTE> data, std::size_t at, int depth, VersionNod
 
 } // namespace
 
-std::u16string VersionNode::text() const
+std::u16string VersionNode::Text() const
 {
     ByteCursor cursor(value);
     std::u16string result;
-    while (cursor.remaining() >= 2)
-        result.push_back(static_cast<char16_t>(cursor.u16()));
+    while (cursor.Remaining() >= 2)
+        result.push_back(static_cast<char16_t>(cursor.U16()));
     while (!result.empty() && result.back() == u'\0')
         result.pop_back();
     return result;
 }
 
-const VersionNode* VersionNode::child(std::u16string_view childKey) const
+const VersionNode* VersionNode::Child(std::u16string_view childKey) const
 {
     for (const auto& node : children)
         if (node.key == childKey)
@@ -71,35 +71,35 @@ const VersionNode* VersionNode::child(std::u16string_view childKey) const
     return nullptr;
 }
 
-std::optional<std::u16string> VersionInfo::string(std::u16string_view table,
+std::optional<std::u16string> VersionInfo::String(std::u16string_view table,
                                                   std::u16string_view name) const
 {
-    const VersionNode* strings = root.child(u"StringFileInfo");
-    const VersionNode* block = strings ? strings->child(table) : nullptr;
-    const VersionNode* entry = block ? block->child(name) : nullptr;
+    const VersionNode* strings = root.Child(u"StringFileInfo");
+    const VersionNode* block = strings ? strings->Child(table) : nullptr;
+    const VersionNode* entry = block ? block->Child(name) : nullptr;
     if (entry == nullptr)
         return std::nullopt;
-    return entry->text();
+    return entry->Text();
 }
 
-std::vector<DWORD> VersionInfo::translations() const
+std::vector<DWORD> VersionInfo::Translations() const
 {
     std::vector<DWORD> pairs;
-    const VersionNode* vars = root.child(u"VarFileInfo");
-    const VersionNode* translation = vars ? vars->child(u"Translation") : nullptr;
+    const VersionNode* vars = root.Child(u"VarFileInfo");
+    const VersionNode* translation = vars ? vars->Child(u"Translation") : nullptr;
     if (translation == nullptr)
         return pairs;
     ByteCursor cursor(translation->value);
-    while (cursor.remaining() >= 4)
-        pairs.push_back(cursor.u32());
+    while (cursor.Remaining() >= 4)
+        pairs.push_back(cursor.U32());
     return pairs;
 }
 
-std::optional<VersionInfo> parse_version_block(std::span<const BYTE> data)
+std::optional<VersionInfo> ParseVersionBlock(std::span<const BYTE> data)
 {
     VersionInfo info;
     std::size_t length = 0;
-    if (!read_node(data, 0, 0, info.root, length) || info.root.key != u"VS_VERSION_INFO" ||
+    if (!ReadNode(data, 0, 0, info.root, length) || info.root.key != u"VS_VERSION_INFO" ||
         info.root.type != 0)
         return std::nullopt;
     if (!info.root.value.empty())
@@ -113,7 +113,7 @@ std::optional<VersionInfo> parse_version_block(std::span<const BYTE> data)
               &fixed.dwFileVersionLS, &fixed.dwProductVersionMS, &fixed.dwProductVersionLS,
               &fixed.dwFileFlagsMask, &fixed.dwFileFlags, &fixed.dwFileOS, &fixed.dwFileType,
               &fixed.dwFileSubtype, &fixed.dwFileDateMS, &fixed.dwFileDateLS})
-            *field = cursor.u32();
+            *field = cursor.U32();
         if (fixed.dwSignature != kFixedFileInfoSignature)
             return std::nullopt;
         info.fixed = fixed;

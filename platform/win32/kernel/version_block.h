@@ -41,8 +41,8 @@ struct VersionNode
     std::vector<VersionNode> children;
 
     // A text value without its terminating zeros.
-    std::u16string text() const;
-    const VersionNode* child(std::u16string_view childKey) const;
+    std::u16string Text() const;
+    const VersionNode* Child(std::u16string_view childKey) const;
 };
 
 struct VersionInfo
@@ -51,13 +51,13 @@ struct VersionInfo
     std::optional<FixedFileInfo> fixed;
 
     // The text of `name` in the string table `table` (e.g. u"040904b0").
-    std::optional<std::u16string> string(std::u16string_view table, std::u16string_view name) const;
+    std::optional<std::u16string> String(std::u16string_view table, std::u16string_view name) const;
     // The "Translation" pairs of VarFileInfo: low word language, high word code page.
-    std::vector<DWORD> translations() const;
+    std::vector<DWORD> Translations() const;
 };
 
 // Fails on a node that overruns its parent, a wrong root key or a fixed
 // block of the wrong size or signature.
-std::optional<VersionInfo> parse_version_block(std::span<const BYTE> data);
+std::optional<VersionInfo> ParseVersionBlock(std::span<const BYTE> data);
 
 } // namespace orva::win32

@@ -15,12 +15,12 @@ constexpr std::size_t kWrapColumn = 76;
 
 const char kHexDigits[] = "0123456789abcdef";
 
-bool is_control(unsigned char c)
+bool IsControl(unsigned char c)
 {
     return c < 0x20 || c == 0x7f;
 }
 
-int hex_value(char c)
+int HexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -31,30 +31,30 @@ int hex_value(char c)
     return -1;
 }
 
-std::string_view trim_left(std::string_view text)
+std::string_view TrimLeft(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     return text;
 }
 
-std::string_view trim(std::string_view text)
+std::string_view Trim(std::string_view text)
 {
-    text = trim_left(text);
+    text = TrimLeft(text);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
 }
 
 // 1 to 8 hex digits, the whole of text.
-std::optional<std::uint32_t> parse_hex_number(std::string_view text)
+std::optional<std::uint32_t> ParseHexNumber(std::string_view text)
 {
     if (text.empty() || text.size() > 8)
         return std::nullopt;
     std::uint32_t number = 0;
     for (char c : text)
     {
-        const int digit = hex_value(c);
+        const int digit = HexValue(c);
         if (digit < 0)
             return std::nullopt;
         number = number << 4 | static_cast<std::uint32_t>(digit);
@@ -62,7 +62,7 @@ std::optional<std::uint32_t> parse_hex_number(std::string_view text)
     return number;
 }
 
-void append_hex_byte(std::string& out, unsigned char byte)
+void AppendHexByte(std::string& out, unsigned char byte)
 {
     out += kHexDigits[byte >> 4];
     out += kHexDigits[byte & 0xf];
@@ -70,7 +70,7 @@ void append_hex_byte(std::string& out, unsigned char byte)
 
 // Reads a quoted string at the start of text, which must begin with '"'; leaves text just
 // after the closing quote.
-std::optional<std::string> take_quoted(std::string_view& text)
+std::optional<std::string> TakeQuoted(std::string_view& text)
 {
     std::string out;
     std::size_t i = 1;
@@ -96,10 +96,10 @@ std::optional<std::string> take_quoted(std::string_view& text)
             out += escaped;
             i += 2;
         }
-        else if (escaped == 'x' && i + 3 < text.size() && hex_value(text[i + 2]) >= 0 &&
-                 hex_value(text[i + 3]) >= 0)
+        else if (escaped == 'x' && i + 3 < text.size() && HexValue(text[i + 2]) >= 0 &&
+                 HexValue(text[i + 3]) >= 0)
         {
-            out += static_cast<char>(hex_value(text[i + 2]) << 4 | hex_value(text[i + 3]));
+            out += static_cast<char>(HexValue(text[i + 2]) << 4 | HexValue(text[i + 3]));
             i += 4;
         }
         else
@@ -110,7 +110,7 @@ std::optional<std::string> take_quoted(std::string_view& text)
     return std::nullopt; // no closing quote on this line
 }
 
-void append_quoted(std::string& out, std::string_view text)
+void AppendQuoted(std::string& out, std::string_view text)
 {
     out += '"';
     for (char c : text)
@@ -121,10 +121,10 @@ void append_quoted(std::string& out, std::string_view text)
             out += '\\';
             out += c;
         }
-        else if (is_control(byte))
+        else if (IsControl(byte))
         {
             out += "\\x";
-            append_hex_byte(out, byte);
+            AppendHexByte(out, byte);
         }
         else
         {
@@ -134,12 +134,12 @@ void append_quoted(std::string& out, std::string_view text)
     out += '"';
 }
 
-bool needs_percent(unsigned char c)
+bool NeedsPercent(unsigned char c)
 {
-    return is_control(c) || c == '%' || c == '[' || c == ']';
+    return IsControl(c) || c == '%' || c == '[' || c == ']';
 }
 
-std::optional<std::string> decode_key_name(std::string_view text)
+std::optional<std::string> DecodeKeyName(std::string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -149,8 +149,8 @@ std::optional<std::string> decode_key_name(std::string_view text)
         {
             if (i + 2 >= text.size())
                 return std::nullopt;
-            const int high = hex_value(text[i + 1]);
-            const int low = hex_value(text[i + 2]);
+            const int high = HexValue(text[i + 1]);
+            const int low = HexValue(text[i + 2]);
             if (high < 0 || low < 0)
                 return std::nullopt;
             const auto decoded = static_cast<char>(high << 4 | low);
@@ -160,7 +160,7 @@ std::optional<std::string> decode_key_name(std::string_view text)
             out += decoded;
             i += 2;
         }
-        else if (needs_percent(c))
+        else if (NeedsPercent(c))
         {
             return std::nullopt;
         }
@@ -174,15 +174,15 @@ std::optional<std::string> decode_key_name(std::string_view text)
     return out;
 }
 
-void append_key_name(std::string& out, std::string_view name)
+void AppendKeyName(std::string& out, std::string_view name)
 {
     for (char c : name)
     {
         const auto byte = static_cast<unsigned char>(c);
-        if (needs_percent(byte))
+        if (NeedsPercent(byte))
         {
             out += '%';
-            append_hex_byte(out, byte);
+            AppendHexByte(out, byte);
         }
         else
         {
@@ -191,16 +191,16 @@ void append_key_name(std::string& out, std::string_view name)
     }
 }
 
-std::optional<std::vector<std::uint8_t>> parse_hex_bytes(std::string_view text)
+std::optional<std::vector<std::uint8_t>> ParseHexBytes(std::string_view text)
 {
     std::vector<std::uint8_t> bytes;
-    text = trim(text);
+    text = Trim(text);
     if (text.empty())
         return bytes;
     while (true)
     {
         const std::size_t comma = text.find(',');
-        const auto number = parse_hex_number(trim(text.substr(0, comma)));
+        const auto number = ParseHexNumber(Trim(text.substr(0, comma)));
         if (!number || *number > 0xff)
             return std::nullopt;
         bytes.push_back(static_cast<std::uint8_t>(*number));
@@ -215,28 +215,28 @@ class Parser
 public:
     explicit Parser(std::string_view text) : m_text(text) {}
 
-    std::optional<Key> run()
+    std::optional<Key> Run()
     {
         if (m_text.starts_with("\xef\xbb\xbf"))
             m_text.remove_prefix(3);
         std::string_view line;
-        if (!next_line(line) || trim(line) != kHiveHeader)
+        if (!NextLine(line) || Trim(line) != kHiveHeader)
             return std::nullopt;
         Key root;
         root.name = std::string(kRootName);
         Key* current = nullptr;
-        while (next_line(line))
+        while (NextLine(line))
         {
-            const std::string_view content = trim_left(line);
+            const std::string_view content = TrimLeft(line);
             if (content.empty() || content.front() == ';')
                 continue;
             if (content.front() == '[')
             {
-                current = section(root, content);
+                current = ReadSection(root, content);
                 if (!current)
                     return std::nullopt;
             }
-            else if (!current || !value(*current, content))
+            else if (!current || !ReadValue(*current, content))
             {
                 return std::nullopt;
             }
@@ -245,7 +245,7 @@ public:
     }
 
 private:
-    bool next_line(std::string_view& line)
+    bool NextLine(std::string_view& line)
     {
         if (m_text.empty())
             return false;
@@ -257,14 +257,14 @@ private:
         return true;
     }
 
-    static Key* section(Key& root, std::string_view content)
+    static Key* ReadSection(Key& root, std::string_view content)
     {
         const std::size_t close = content.find(']');
-        if (close == std::string_view::npos || !trim(content.substr(close + 1)).empty())
+        if (close == std::string_view::npos || !Trim(content.substr(close + 1)).empty())
             return nullptr;
         std::string_view path = content.substr(1, close - 1);
         const std::size_t separator = path.find('\\');
-        if (!names_equal(path.substr(0, separator), kRootName))
+        if (!NamesEqual(path.substr(0, separator), kRootName))
             return nullptr;
         Key* key = &root;
         if (separator == std::string_view::npos)
@@ -273,17 +273,17 @@ private:
         for (std::size_t depth = 1;; ++depth)
         {
             const std::size_t end = path.find('\\');
-            const auto name = decode_key_name(path.substr(0, end));
+            const auto name = DecodeKeyName(path.substr(0, end));
             if (!name || depth > kMaxKeyDepth)
                 return nullptr;
-            key = &key->add_subkey(*name);
+            key = &key->AddSubkey(*name);
             if (end == std::string_view::npos)
                 return key;
             path.remove_prefix(end + 1);
         }
     }
 
-    bool value(Key& key, std::string_view content)
+    bool ReadValue(Key& key, std::string_view content)
     {
         std::string name;
         if (content.front() == '@')
@@ -292,7 +292,7 @@ private:
         }
         else if (content.front() == '"')
         {
-            auto quoted = take_quoted(content);
+            auto quoted = TakeQuoted(content);
             if (!quoted || quoted->size() > kMaxValueNameLength ||
                 quoted->find('\0') != std::string::npos)
                 return false;
@@ -302,30 +302,30 @@ private:
         {
             return false;
         }
-        content = trim_left(content);
+        content = TrimLeft(content);
         if (content.empty() || content.front() != '=')
             return false;
-        content = trim_left(content.substr(1));
+        content = TrimLeft(content.substr(1));
 
         if (!content.empty() && content.front() == '"')
         {
-            auto text = take_quoted(content);
-            if (!text || !trim(content).empty())
+            auto text = TakeQuoted(content);
+            if (!text || !Trim(content).empty())
                 return false;
             std::vector<std::uint8_t> data(text->begin(), text->end());
             data.push_back(0);
-            key.set_value(name, kTypeString, data);
+            key.SetValue(name, kTypeString, data);
             return true;
         }
         if (content.starts_with("dword:"))
         {
-            const auto number = parse_hex_number(trim(content.substr(6)));
+            const auto number = ParseHexNumber(Trim(content.substr(6)));
             if (!number)
                 return false;
             const std::uint8_t data[4] = {
                 static_cast<std::uint8_t>(*number), static_cast<std::uint8_t>(*number >> 8),
                 static_cast<std::uint8_t>(*number >> 16), static_cast<std::uint8_t>(*number >> 24)};
-            key.set_value(name, kTypeDword, data);
+            key.SetValue(name, kTypeDword, data);
             return true;
         }
         std::uint32_t type = kTypeBinary;
@@ -334,7 +334,7 @@ private:
             const std::size_t close = content.find(')');
             if (close == std::string_view::npos)
                 return false;
-            const auto number = parse_hex_number(content.substr(4, close - 4));
+            const auto number = ParseHexNumber(content.substr(4, close - 4));
             if (!number)
                 return false;
             type = *number;
@@ -353,27 +353,27 @@ private:
         }
         // A long list goes on over following lines, each but the last ending in a backslash.
         std::string list;
-        std::string_view part = trim(content);
+        std::string_view part = Trim(content);
         while (!part.empty() && part.back() == '\\')
         {
             list += part.substr(0, part.size() - 1);
             std::string_view line;
-            if (!next_line(line))
+            if (!NextLine(line))
                 return false;
-            part = trim(line);
+            part = Trim(line);
         }
         list += part;
-        const auto data = parse_hex_bytes(list);
+        const auto data = ParseHexBytes(list);
         if (!data)
             return false;
-        key.set_value(name, type, *data);
+        key.SetValue(name, type, *data);
         return true;
     }
 
     std::string_view m_text;
 };
 
-bool is_plain_string(const Value& value)
+bool IsPlainString(const Value& value)
 {
     if (value.type != kTypeString || value.data.empty() || value.data.back() != 0)
         return false;
@@ -385,25 +385,25 @@ bool is_plain_string(const Value& value)
     return true;
 }
 
-void append_value(std::string& out, const Value& value)
+void AppendValue(std::string& out, const Value& value)
 {
     const std::size_t line_start = out.size();
     if (value.name.empty())
         out += '@';
     else
-        append_quoted(out, value.name);
+        AppendQuoted(out, value.name);
     out += '=';
 
-    if (is_plain_string(value))
+    if (IsPlainString(value))
     {
-        append_quoted(out, std::string_view(reinterpret_cast<const char*>(value.data.data()),
-                                            value.data.size() - 1));
+        AppendQuoted(out, std::string_view(reinterpret_cast<const char*>(value.data.data()),
+                                           value.data.size() - 1));
     }
     else if (value.type == kTypeDword && value.data.size() == 4)
     {
         out += "dword:";
         for (std::size_t i = 4; i-- > 0;)
-            append_hex_byte(out, value.data[i]);
+            AppendHexByte(out, value.data[i]);
     }
     else
     {
@@ -432,7 +432,7 @@ void append_value(std::string& out, const Value& value)
                 out += "\\\n  ";
                 column = 2;
             }
-            append_hex_byte(out, value.data[i]);
+            AppendHexByte(out, value.data[i]);
             column += 2;
             if (i + 1 < value.data.size())
             {
@@ -444,37 +444,37 @@ void append_value(std::string& out, const Value& value)
     out += '\n';
 }
 
-void append_key(std::string& out, std::string& path, const Key& key)
+void AppendKey(std::string& out, std::string& path, const Key& key)
 {
     out += '[';
     out += path;
     out += "]\n";
     for (const Value& value : key.values)
-        append_value(out, value);
+        AppendValue(out, value);
     out += '\n';
     for (const Key& subkey : key.subkeys)
     {
         const std::size_t length = path.size();
         path += '\\';
-        append_key_name(path, subkey.name);
-        append_key(out, path, subkey);
+        AppendKeyName(path, subkey.name);
+        AppendKey(out, path, subkey);
         path.resize(length);
     }
 }
 
 } // namespace
 
-std::optional<Key> parse_hive(std::string_view text)
+std::optional<Key> ParseHive(std::string_view text)
 {
-    return Parser(text).run();
+    return Parser(text).Run();
 }
 
-std::string serialise_hive(const Key& root)
+std::string SerialiseHive(const Key& root)
 {
     std::string out(kHiveHeader);
     out += "\n\n";
     std::string path(kRootName);
-    append_key(out, path, root);
+    AppendKey(out, path, root);
     return out;
 }
 

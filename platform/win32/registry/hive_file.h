@@ -20,8 +20,8 @@ inline constexpr std::string_view kHiveHeader = "Windows Registry Editor Version
 
 // The tree a hive file holds, or nullopt when any part of it cannot be read: a file like
 // that is left for the user, never rewritten.
-std::optional<Key> parse_hive(std::string_view text);
+std::optional<Key> ParseHive(std::string_view text);
 
-std::string serialise_hive(const Key& root);
+std::string SerialiseHive(const Key& root);
 
 } // namespace orva::registry

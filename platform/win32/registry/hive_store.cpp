@@ -37,10 +37,10 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
+    int Get() const { return m_fd; }
+    bool Valid() const { return m_fd >= 0; }
     // Closes now, so that the caller sees close's own failure.
-    bool close()
+    bool Close()
     {
         const int fd = m_fd;
         m_fd = -1;
@@ -51,26 +51,26 @@ private:
     int m_fd;
 };
 
-LSTATUS write_failure(int error)
+LSTATUS WriteFailure(int error)
 {
     return (error == EACCES || error == EPERM || error == EROFS) ? ERROR_ACCESS_DENIED
                                                                  : ERROR_CANTWRITE;
 }
 
-std::string parent_of(const std::string& path)
+std::string ParentOf(const std::string& path)
 {
     const std::string parent = std::filesystem::path(path).parent_path().string();
     return parent.empty() ? std::string(".") : parent;
 }
 
-std::string file_name_of(const std::string& path)
+std::string FileNameOf(const std::string& path)
 {
     return std::filesystem::path(path).filename().string();
 }
 
 // A hive reached through a symbolic link is changed where the link points, so that the
 // link survives the rename.
-std::string resolve(const std::string& path)
+std::string Resolve(const std::string& path)
 {
     struct stat status
     {
@@ -82,7 +82,7 @@ std::string resolve(const std::string& path)
     return error ? path : target.string();
 }
 
-bool folder_writable(const std::string& folder)
+bool FolderWritable(const std::string& folder)
 {
     struct stat status
     {
@@ -91,10 +91,10 @@ bool folder_writable(const std::string& folder)
            ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-LSTATUS make_folders(const std::string& folder)
+LSTATUS MakeFolders(const std::string& folder)
 {
     std::vector<std::string> missing;
-    for (std::string dir = folder;; dir = parent_of(dir))
+    for (std::string dir = folder;; dir = ParentOf(dir))
     {
         struct stat status
         {
@@ -102,22 +102,22 @@ LSTATUS make_folders(const std::string& folder)
         if (::stat(dir.c_str(), &status) == 0)
             break;
         if (errno != ENOENT)
-            return write_failure(errno);
+            return WriteFailure(errno);
         missing.push_back(dir);
-        if (dir == parent_of(dir))
+        if (dir == ParentOf(dir))
             break;
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it)
     {
         if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
-            return write_failure(errno);
+            return WriteFailure(errno);
     }
     return ERROR_SUCCESS;
 }
 
 // Only writers holding the lock make temporary files, so any found under the lock were
 // left by a writer that died before its rename.
-void remove_stale_temporaries(const std::string& folder, const std::string& hive_name)
+void RemoveStaleTemporaries(const std::string& folder, const std::string& hive_name)
 {
     const std::string prefix = hive_name + std::string(kTemporaryInfix);
     DIR* dir = ::opendir(folder.c_str());
@@ -132,42 +132,42 @@ void remove_stale_temporaries(const std::string& folder, const std::string& hive
     ::closedir(dir);
 }
 
-LSTATUS write_replacement(const std::string& target, const std::string& text)
+LSTATUS WriteReplacement(const std::string& target, const std::string& text)
 {
     std::string name = target + std::string(kTemporaryInfix) + std::string(kTemporaryPattern);
     FileDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
-    if (!file.valid())
-        return write_failure(errno);
+    if (!file.Valid())
+        return WriteFailure(errno);
     int error = 0;
-    if (::fchmod(file.get(), 0600) != 0)
+    if (::fchmod(file.Get(), 0600) != 0)
         error = errno;
     for (std::size_t done = 0; error == 0 && done < text.size();)
     {
-        const ssize_t written = ::write(file.get(), text.data() + done, text.size() - done);
+        const ssize_t written = ::write(file.Get(), text.data() + done, text.size() - done);
         if (written < 0 && errno != EINTR)
             error = errno;
         else if (written > 0)
             done += static_cast<std::size_t>(written);
     }
-    if (error == 0 && ::fsync(file.get()) != 0)
+    if (error == 0 && ::fsync(file.Get()) != 0)
         error = errno;
-    if (!file.close() && error == 0)
+    if (!file.Close() && error == 0)
         error = errno;
     if (error == 0 && ::rename(name.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0)
     {
         ::unlink(name.c_str());
-        return write_failure(error);
+        return WriteFailure(error);
     }
     // The rename itself becomes durable when the folder is flushed.
-    FileDescriptor folder(::open(parent_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.valid())
-        ::fsync(folder.get());
+    FileDescriptor folder(::open(ParentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Valid())
+        ::fsync(folder.Get());
     return ERROR_SUCCESS;
 }
 
-std::optional<std::string> home_folder()
+std::optional<std::string> HomeFolder()
 {
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/')
@@ -183,7 +183,7 @@ std::optional<std::string> home_folder()
 
 } // namespace
 
-std::optional<std::string> hive_path()
+std::optional<std::string> HivePath()
 {
     const char* explicit_path = std::getenv(kHiveEnvironmentVariable);
     if (explicit_path && explicit_path[0] != '\0')
@@ -196,7 +196,7 @@ std::optional<std::string> hive_path()
     }
     else
     {
-        const auto home = home_folder();
+        const auto home = HomeFolder();
         if (!home)
             return std::nullopt;
         config = *home + "/.config";
@@ -204,14 +204,14 @@ std::optional<std::string> hive_path()
     return config + "/orva-win32/user.reg";
 }
 
-LSTATUS load_hive(const std::string& path, Key& root)
+LSTATUS LoadHive(const std::string& path, Key& root)
 {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid())
+    if (!file.Valid())
     {
         if (errno == ENOENT)
         {
-            root = fresh_hive();
+            root = FreshHive();
             return ERROR_SUCCESS;
         }
         return (errno == EACCES || errno == EPERM) ? ERROR_ACCESS_DENIED : ERROR_CANTREAD;
@@ -220,7 +220,7 @@ LSTATUS load_hive(const std::string& path, Key& root)
     char buffer[65536];
     while (true)
     {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
         if (got == 0)
             break;
         if (got < 0)
@@ -231,16 +231,16 @@ LSTATUS load_hive(const std::string& path, Key& root)
         }
         text.append(buffer, static_cast<std::size_t>(got));
     }
-    auto parsed = parse_hive(text);
+    auto parsed = ParseHive(text);
     if (!parsed)
         return ERROR_BADDB;
     root = std::move(*parsed);
     return ERROR_SUCCESS;
 }
 
-LSTATUS check_hive_writable(const std::string& path)
+LSTATUS CheckHiveWritable(const std::string& path)
 {
-    const std::string target = resolve(path);
+    const std::string target = Resolve(path);
     struct stat status
     {
     };
@@ -249,44 +249,44 @@ LSTATUS check_hive_writable(const std::string& path)
         if (!S_ISREG(status.st_mode) ||
             ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
             return ERROR_ACCESS_DENIED;
-        return folder_writable(parent_of(target)) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+        return FolderWritable(ParentOf(target)) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
     }
     // No hive yet: the nearest folder that exists must let us make the rest.
-    for (std::string dir = parent_of(target);; dir = parent_of(dir))
+    for (std::string dir = ParentOf(target);; dir = ParentOf(dir))
     {
         if (::stat(dir.c_str(), &status) == 0)
-            return folder_writable(dir) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
-        if (errno != ENOENT || dir == parent_of(dir))
+            return FolderWritable(dir) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+        if (errno != ENOENT || dir == ParentOf(dir))
             return ERROR_ACCESS_DENIED;
     }
 }
 
-LSTATUS change_hive(const std::string& path, const HiveChange& change)
+LSTATUS ChangeHive(const std::string& path, const HiveChange& change)
 {
-    const std::string target = resolve(path);
-    const std::string folder = parent_of(target);
-    if (LSTATUS made = make_folders(folder); made != ERROR_SUCCESS)
+    const std::string target = Resolve(path);
+    const std::string folder = ParentOf(target);
+    if (LSTATUS made = MakeFolders(folder); made != ERROR_SUCCESS)
         return made;
-    if (LSTATUS writable = check_hive_writable(target); writable != ERROR_SUCCESS)
+    if (LSTATUS writable = CheckHiveWritable(target); writable != ERROR_SUCCESS)
         return writable;
 
     FileDescriptor lock(::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (!lock.valid())
-        return write_failure(errno);
-    while (::flock(lock.get(), LOCK_EX) != 0)
+    if (!lock.Valid())
+        return WriteFailure(errno);
+    while (::flock(lock.Get(), LOCK_EX) != 0)
     {
         if (errno != EINTR)
             return ERROR_CANTWRITE;
     }
-    remove_stale_temporaries(folder, file_name_of(target));
+    RemoveStaleTemporaries(folder, FileNameOf(target));
 
     Key root;
-    if (LSTATUS loaded = load_hive(target, root); loaded != ERROR_SUCCESS)
+    if (LSTATUS loaded = LoadHive(target, root); loaded != ERROR_SUCCESS)
         return loaded;
     bool changed = false;
     if (LSTATUS applied = change(root, changed); applied != ERROR_SUCCESS || !changed)
         return applied;
-    return write_replacement(target, serialise_hive(root));
+    return WriteReplacement(target, SerialiseHive(root));
 }
 
 } // namespace orva::registry

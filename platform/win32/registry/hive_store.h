@@ -21,20 +21,20 @@ namespace orva::registry
 inline constexpr const char* kHiveEnvironmentVariable = "ORVA_WIN32_USER_HIVE";
 
 // The hive's path as the header of winreg.h describes it; nullopt when there is no home.
-std::optional<std::string> hive_path();
+std::optional<std::string> HivePath();
 
 // ERROR_SUCCESS with the tree (a fresh hive when there is no file yet), ERROR_BADDB for a file
 // that cannot be parsed, ERROR_ACCESS_DENIED or ERROR_CANTREAD when it cannot be read.
-LSTATUS load_hive(const std::string& path, Key& root);
+LSTATUS LoadHive(const std::string& path, Key& root);
 
 // Whether this user may change the hive: write the file (if it exists) and make files in its
 // folder (or create the folder). ERROR_SUCCESS or ERROR_ACCESS_DENIED.
-LSTATUS check_hive_writable(const std::string& path);
+LSTATUS CheckHiveWritable(const std::string& path);
 
 // Runs change on the current tree under the lock. The tree is written back only when change
 // returns ERROR_SUCCESS and sets its flag; otherwise the file is untouched. Returns change's
 // result, or the load's or write's failure (ERROR_ACCESS_DENIED, ERROR_CANTWRITE, ...).
 using HiveChange = std::function<LSTATUS(Key& root, bool& changed)>;
-LSTATUS change_hive(const std::string& path, const HiveChange& change);
+LSTATUS ChangeHive(const std::string& path, const HiveChange& change);
 
 } // namespace orva::registry

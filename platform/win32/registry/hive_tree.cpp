@@ -7,27 +7,27 @@ namespace orva::registry
 namespace
 {
 
-char fold(char c)
+char Fold(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-template <typename Keys> auto find_in(Keys& keys, std::string_view name) -> decltype(&keys[0])
+template <typename Keys> auto FindIn(Keys& keys, std::string_view name) -> decltype(&keys[0])
 {
     auto it =
         std::lower_bound(keys.begin(), keys.end(), name,
-                         [](const Key& key, std::string_view n) { return name_less(key.name, n); });
-    if (it != keys.end() && names_equal(it->name, name))
+                         [](const Key& key, std::string_view n) { return NameLess(key.name, n); });
+    if (it != keys.end() && NamesEqual(it->name, name))
         return &*it;
     return nullptr;
 }
 
 template <typename Values>
-auto find_value_in(Values& values, std::string_view name) -> decltype(&values[0])
+auto FindValueIn(Values& values, std::string_view name) -> decltype(&values[0])
 {
     for (auto& value : values)
     {
-        if (names_equal(value.name, name))
+        if (NamesEqual(value.name, name))
             return &value;
     }
     return nullptr;
@@ -35,36 +35,36 @@ auto find_value_in(Values& values, std::string_view name) -> decltype(&values[0]
 
 } // namespace
 
-bool names_equal(std::string_view a, std::string_view b)
+bool NamesEqual(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return fold(x) == fold(y); });
+                                              [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
-bool name_less(std::string_view a, std::string_view b)
+bool NameLess(std::string_view a, std::string_view b)
 {
     return std::lexicographical_compare(
         a.begin(), a.end(), b.begin(), b.end(),
         [](char x, char y)
-        { return static_cast<unsigned char>(fold(x)) < static_cast<unsigned char>(fold(y)); });
+        { return static_cast<unsigned char>(Fold(x)) < static_cast<unsigned char>(Fold(y)); });
 }
 
-Key* Key::find_subkey(std::string_view subkey)
+Key* Key::FindSubkey(std::string_view subkey)
 {
-    return find_in(subkeys, subkey);
+    return FindIn(subkeys, subkey);
 }
 
-const Key* Key::find_subkey(std::string_view subkey) const
+const Key* Key::FindSubkey(std::string_view subkey) const
 {
-    return find_in(subkeys, subkey);
+    return FindIn(subkeys, subkey);
 }
 
-Key& Key::add_subkey(std::string_view subkey, bool* created)
+Key& Key::AddSubkey(std::string_view subkey, bool* created)
 {
     auto it =
         std::lower_bound(subkeys.begin(), subkeys.end(), subkey,
-                         [](const Key& key, std::string_view n) { return name_less(key.name, n); });
-    const bool found = it != subkeys.end() && names_equal(it->name, subkey);
+                         [](const Key& key, std::string_view n) { return NameLess(key.name, n); });
+    const bool found = it != subkeys.end() && NamesEqual(it->name, subkey);
     if (created)
         *created = !found;
     if (found)
@@ -74,28 +74,28 @@ Key& Key::add_subkey(std::string_view subkey, bool* created)
     return *subkeys.insert(it, std::move(key));
 }
 
-bool Key::remove_subkey(std::string_view subkey)
+bool Key::RemoveSubkey(std::string_view subkey)
 {
-    Key* key = find_subkey(subkey);
+    Key* key = FindSubkey(subkey);
     if (!key)
         return false;
     subkeys.erase(subkeys.begin() + (key - subkeys.data()));
     return true;
 }
 
-Value* Key::find_value(std::string_view value)
+Value* Key::FindValue(std::string_view value)
 {
-    return find_value_in(values, value);
+    return FindValueIn(values, value);
 }
 
-const Value* Key::find_value(std::string_view value) const
+const Value* Key::FindValue(std::string_view value) const
 {
-    return find_value_in(values, value);
+    return FindValueIn(values, value);
 }
 
-void Key::set_value(std::string_view value, std::uint32_t type, std::span<const std::uint8_t> data)
+void Key::SetValue(std::string_view value, std::uint32_t type, std::span<const std::uint8_t> data)
 {
-    Value* existing = find_value(value);
+    Value* existing = FindValue(value);
     if (!existing)
     {
         values.push_back(Value{std::string(value), 0, {}});
@@ -105,48 +105,48 @@ void Key::set_value(std::string_view value, std::uint32_t type, std::span<const 
     existing->data.assign(data.begin(), data.end());
 }
 
-bool Key::remove_value(std::string_view value)
+bool Key::RemoveValue(std::string_view value)
 {
-    Value* existing = find_value(value);
+    Value* existing = FindValue(value);
     if (!existing)
         return false;
     values.erase(values.begin() + (existing - values.data()));
     return true;
 }
 
-Key fresh_hive()
+Key FreshHive()
 {
     Key root;
     root.name = std::string(kRootName);
-    root.add_subkey("Software");
+    root.AddSubkey("Software");
     return root;
 }
 
-Key* find_key(Key& root, std::span<const std::string> path)
+Key* FindKey(Key& root, std::span<const std::string> path)
 {
     Key* key = &root;
     for (const auto& name : path)
     {
-        key = key->find_subkey(name);
+        key = key->FindSubkey(name);
         if (!key)
             return nullptr;
     }
     return key;
 }
 
-const Key* find_key(const Key& root, std::span<const std::string> path)
+const Key* FindKey(const Key& root, std::span<const std::string> path)
 {
     const Key* key = &root;
     for (const auto& name : path)
     {
-        key = key->find_subkey(name);
+        key = key->FindSubkey(name);
         if (!key)
             return nullptr;
     }
     return key;
 }
 
-std::optional<std::vector<std::string>> split_key_path(std::string_view path)
+std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path)
 {
     std::vector<std::string> names;
     if (!path.empty() && path.back() == '\\')

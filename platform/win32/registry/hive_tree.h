@@ -21,8 +21,8 @@ inline constexpr std::size_t kMaxKeyDepth = 512;
 inline constexpr std::string_view kRootName = "HKEY_CURRENT_USER";
 
 // Names are equal when they differ only in the case of ASCII letters.
-bool names_equal(std::string_view a, std::string_view b);
-bool name_less(std::string_view a, std::string_view b);
+bool NamesEqual(std::string_view a, std::string_view b);
+bool NameLess(std::string_view a, std::string_view b);
 
 struct Value
 {
@@ -37,32 +37,32 @@ struct Key
 {
     std::string name;
     std::vector<Value> values; // in the order they were first set
-    std::vector<Key> subkeys;  // ordered by name_less
+    std::vector<Key> subkeys;  // ordered by NameLess
 
     bool operator==(const Key&) const = default;
 
-    Key* find_subkey(std::string_view subkey);
-    const Key* find_subkey(std::string_view subkey) const;
+    Key* FindSubkey(std::string_view subkey);
+    const Key* FindSubkey(std::string_view subkey) const;
     // The subkey of that name, created with this spelling when there is none.
-    Key& add_subkey(std::string_view subkey, bool* created = nullptr);
-    bool remove_subkey(std::string_view subkey);
+    Key& AddSubkey(std::string_view subkey, bool* created = nullptr);
+    bool RemoveSubkey(std::string_view subkey);
 
-    Value* find_value(std::string_view value);
-    const Value* find_value(std::string_view value) const;
+    Value* FindValue(std::string_view value);
+    const Value* FindValue(std::string_view value) const;
     // An existing value keeps its name's case and its place.
-    void set_value(std::string_view value, std::uint32_t type, std::span<const std::uint8_t> data);
-    bool remove_value(std::string_view value);
+    void SetValue(std::string_view value, std::uint32_t type, std::span<const std::uint8_t> data);
+    bool RemoveValue(std::string_view value);
 };
 
 // A new user's hive: the root with one empty Software key.
-Key fresh_hive();
+Key FreshHive();
 
-Key* find_key(Key& root, std::span<const std::string> path);
-const Key* find_key(const Key& root, std::span<const std::string> path);
+Key* FindKey(Key& root, std::span<const std::string> path);
+const Key* FindKey(const Key& root, std::span<const std::string> path);
 
 // Splits a subkey path such as "Software\\ORVANUME" into its names. An empty path names the
 // key itself; one trailing backslash is allowed. An empty name (a leading or doubled
 // backslash) gives nullopt. Name lengths are the caller's to check.
-std::optional<std::vector<std::string>> split_key_path(std::string_view path);
+std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path);
 
 } // namespace orva::registry

@@ -21,7 +21,7 @@ struct Table
     std::uintptr_t next = kFirstHandle;
 };
 
-Table& table()
+Table& Handles()
 {
     static Table instance;
     return instance;
@@ -29,9 +29,9 @@ Table& table()
 
 } // namespace
 
-HKEY add_key_handle(OpenKey key)
+HKEY AddKeyHandle(OpenKey key)
 {
-    Table& t = table();
+    Table& t = Handles();
     std::lock_guard lock(t.mutex);
     std::uintptr_t value = t.next;
     while (t.keys.contains(value))
@@ -41,9 +41,9 @@ HKEY add_key_handle(OpenKey key)
     return reinterpret_cast<HKEY>(value);
 }
 
-std::optional<OpenKey> find_key_handle(HKEY handle)
+std::optional<OpenKey> FindKeyHandle(HKEY handle)
 {
-    Table& t = table();
+    Table& t = Handles();
     std::lock_guard lock(t.mutex);
     const auto it = t.keys.find(reinterpret_cast<std::uintptr_t>(handle));
     if (it == t.keys.end())
@@ -51,9 +51,9 @@ std::optional<OpenKey> find_key_handle(HKEY handle)
     return it->second;
 }
 
-bool remove_key_handle(HKEY handle)
+bool RemoveKeyHandle(HKEY handle)
 {
-    Table& t = table();
+    Table& t = Handles();
     std::lock_guard lock(t.mutex);
     return t.keys.erase(reinterpret_cast<std::uintptr_t>(handle)) == 1;
 }

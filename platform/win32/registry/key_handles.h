@@ -21,8 +21,8 @@ struct OpenKey
 
 // Thread-safe. Handle values are never reused until the counter wraps, so a closed handle
 // stays invalid.
-HKEY add_key_handle(OpenKey key);
-std::optional<OpenKey> find_key_handle(HKEY handle);
-bool remove_key_handle(HKEY handle);
+HKEY AddKeyHandle(OpenKey key);
+std::optional<OpenKey> FindKeyHandle(HKEY handle);
+bool RemoveKeyHandle(HKEY handle);
 
 } // namespace orva::registry

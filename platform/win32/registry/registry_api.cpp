@@ -22,17 +22,17 @@ constexpr DWORD kGenericRights = GENERIC_READ | GENERIC_WRITE | GENERIC_EXECUTE 
 constexpr DWORD kChangingRights =
     KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_CREATE_LINK | DELETE | WRITE_DAC | WRITE_OWNER;
 
-LSTATUS resolve(HKEY hKey, OpenKey& key)
+LSTATUS Resolve(HKEY hKey, OpenKey& key)
 {
     if (hKey == HKEY_CURRENT_USER)
     {
-        const auto path = hive_path();
+        const auto path = HivePath();
         if (!path)
             return ERROR_CANTOPEN;
         key = OpenKey{*path, {}, static_cast<DWORD>(KEY_ALL_ACCESS)};
         return ERROR_SUCCESS;
     }
-    auto found = find_key_handle(hKey);
+    auto found = FindKeyHandle(hKey);
     if (!found)
         return ERROR_INVALID_HANDLE;
     key = std::move(*found);
@@ -41,7 +41,7 @@ LSTATUS resolve(HKEY hKey, OpenKey& key)
 
 // The rights a new handle gets. Rights that change the key need a hive this user may
 // write; MAXIMUM_ALLOWED adds whatever the hive allows.
-LSTATUS grant(const std::string& hive, REGSAM desired, DWORD& granted)
+LSTATUS Grant(const std::string& hive, REGSAM desired, DWORD& granted)
 {
     DWORD rights = desired & ~(kGenericRights | MAXIMUM_ALLOWED | KEY_WOW64_RES);
     if (desired & GENERIC_READ)
@@ -52,18 +52,18 @@ LSTATUS grant(const std::string& hive, REGSAM desired, DWORD& granted)
         rights |= KEY_EXECUTE;
     if (desired & GENERIC_ALL)
         rights |= KEY_ALL_ACCESS;
-    if ((rights & kChangingRights) && check_hive_writable(hive) != ERROR_SUCCESS)
+    if ((rights & kChangingRights) && CheckHiveWritable(hive) != ERROR_SUCCESS)
         return ERROR_ACCESS_DENIED;
     if (desired & MAXIMUM_ALLOWED)
-        rights |= static_cast<DWORD>(check_hive_writable(hive) == ERROR_SUCCESS ? KEY_ALL_ACCESS
-                                                                                : KEY_READ);
+        rights |= static_cast<DWORD>(CheckHiveWritable(hive) == ERROR_SUCCESS ? KEY_ALL_ACCESS
+                                                                              : KEY_READ);
     granted = rights;
     return ERROR_SUCCESS;
 }
 
-LSTATUS split_subkey(LPCSTR lpSubKey, std::vector<std::string>& names)
+LSTATUS SplitSubkey(LPCSTR lpSubKey, std::vector<std::string>& names)
 {
-    auto split = split_key_path(lpSubKey ? lpSubKey : "");
+    auto split = SplitKeyPath(lpSubKey ? lpSubKey : "");
     if (!split)
         return ERROR_BAD_PATHNAME;
     for (const auto& name : *split)
@@ -76,13 +76,13 @@ LSTATUS split_subkey(LPCSTR lpSubKey, std::vector<std::string>& names)
 }
 
 // Follows names below the key at base, spelling each as the hive does.
-const Key* walk(const Key& base, std::span<const std::string> names,
+const Key* Walk(const Key& base, std::span<const std::string> names,
                 std::vector<std::string>& spelled)
 {
     const Key* key = &base;
     for (const auto& name : names)
     {
-        key = key->find_subkey(name);
+        key = key->FindSubkey(name);
         if (!key)
             return nullptr;
         spelled.push_back(key->name);
@@ -92,27 +92,27 @@ const Key* walk(const Key& base, std::span<const std::string> names,
 
 // Reads the hive of an open key and finds the key in it; ERROR_KEY_DELETED once
 // someone has deleted it.
-LSTATUS read_key(const OpenKey& key, Key& root, const Key*& found)
+LSTATUS ReadKey(const OpenKey& key, Key& root, const Key*& found)
 {
-    if (LSTATUS rc = load_hive(key.hive, root); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = LoadHive(key.hive, root); rc != ERROR_SUCCESS)
         return rc;
-    found = find_key(root, key.path);
+    found = FindKey(root, key.path);
     return found ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
-// Changes an open key under the hive's lock, as change_hive does for the whole tree.
-template <class Change> LSTATUS change_key(const OpenKey& key, Change change)
+// Changes an open key under the hive's lock, as ChangeHive does for the whole tree.
+template <class Change> LSTATUS ChangeKey(const OpenKey& key, Change change)
 {
-    return change_hive(key.hive,
-                       [&](Key& root, bool& changed)
-                       {
-                           Key* found = find_key(root, key.path);
-                           return found ? change(*found, changed)
-                                        : static_cast<LSTATUS>(ERROR_KEY_DELETED);
-                       });
+    return ChangeHive(key.hive,
+                      [&](Key& root, bool& changed)
+                      {
+                          Key* found = FindKey(root, key.path);
+                          return found ? change(*found, changed)
+                                       : static_cast<LSTATUS>(ERROR_KEY_DELETED);
+                      });
 }
 
-std::string value_name(LPCSTR lpValueName)
+std::string ValueName(LPCSTR lpValueName)
 {
     return lpValueName ? lpValueName : "";
 }
@@ -126,23 +126,23 @@ LSTATUS WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM
         return ERROR_INVALID_PARAMETER;
     *phkResult = nullptr;
     OpenKey key;
-    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = Resolve(hKey, key); rc != ERROR_SUCCESS)
         return rc;
     if (ulOptions & ~static_cast<DWORD>(REG_OPTION_OPEN_LINK))
         return ERROR_INVALID_PARAMETER;
     std::vector<std::string> names;
-    if (LSTATUS rc = split_subkey(lpSubKey, names); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = SplitSubkey(lpSubKey, names); rc != ERROR_SUCCESS)
         return rc;
 
     Key root;
     const Key* base = nullptr;
-    if (LSTATUS rc = read_key(key, root, base); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = ReadKey(key, root, base); rc != ERROR_SUCCESS)
         return rc;
-    if (!walk(*base, names, key.path))
+    if (!Walk(*base, names, key.path))
         return ERROR_FILE_NOT_FOUND;
-    if (LSTATUS rc = grant(key.hive, samDesired, key.access); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = Grant(key.hive, samDesired, key.access); rc != ERROR_SUCCESS)
         return rc;
-    *phkResult = add_key_handle(std::move(key));
+    *phkResult = AddKeyHandle(std::move(key));
     return ERROR_SUCCESS;
 }
 
@@ -157,50 +157,50 @@ LSTATUS WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD /*Reserved*/, L
     if (!lpSubKey)
         return ERROR_INVALID_PARAMETER;
     OpenKey key;
-    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = Resolve(hKey, key); rc != ERROR_SUCCESS)
         return rc;
     if (dwOptions != REG_OPTION_NON_VOLATILE)
         return ERROR_INVALID_PARAMETER;
     std::vector<std::string> names;
-    if (LSTATUS rc = split_subkey(lpSubKey, names); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = SplitSubkey(lpSubKey, names); rc != ERROR_SUCCESS)
         return rc;
     if (key.path.size() + names.size() > kMaxKeyDepth)
         return ERROR_INVALID_PARAMETER;
 
     Key root;
     const Key* base = nullptr;
-    if (LSTATUS rc = read_key(key, root, base); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = ReadKey(key, root, base); rc != ERROR_SUCCESS)
         return rc;
     DWORD access = 0;
-    if (LSTATUS rc = grant(key.hive, samDesired, access); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = Grant(key.hive, samDesired, access); rc != ERROR_SUCCESS)
         return rc;
 
     std::vector<std::string> spelled = key.path;
     bool created = false;
-    if (!walk(*base, names, spelled))
+    if (!Walk(*base, names, spelled))
     {
         // Creating is checked against the hive, not against the rights of hKey.
-        const LSTATUS rc = change_key(key,
-                                      [&](Key& parent, bool& changed)
-                                      {
-                                          spelled = key.path;
-                                          Key* at = &parent;
-                                          for (const auto& name : names)
-                                          {
-                                              bool made = false;
-                                              at = &at->add_subkey(name, &made);
-                                              changed = changed || made;
-                                              spelled.push_back(at->name);
-                                          }
-                                          created = changed;
-                                          return static_cast<LSTATUS>(ERROR_SUCCESS);
-                                      });
+        const LSTATUS rc = ChangeKey(key,
+                                     [&](Key& parent, bool& changed)
+                                     {
+                                         spelled = key.path;
+                                         Key* at = &parent;
+                                         for (const auto& name : names)
+                                         {
+                                             bool made = false;
+                                             at = &at->AddSubkey(name, &made);
+                                             changed = changed || made;
+                                             spelled.push_back(at->name);
+                                         }
+                                         created = changed;
+                                         return static_cast<LSTATUS>(ERROR_SUCCESS);
+                                     });
         if (rc != ERROR_SUCCESS)
             return rc;
     }
     if (lpdwDisposition)
         *lpdwDisposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    *phkResult = add_key_handle(OpenKey{key.hive, std::move(spelled), access});
+    *phkResult = AddKeyHandle(OpenKey{key.hive, std::move(spelled), access});
     return ERROR_SUCCESS;
 }
 
@@ -208,7 +208,7 @@ LSTATUS WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserve
                                 LPBYTE lpData, LPDWORD lpcbData)
 {
     OpenKey key;
-    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = Resolve(hKey, key); rc != ERROR_SUCCESS)
         return rc;
     if (lpReserved || (lpData && !lpcbData))
         return ERROR_INVALID_PARAMETER;
@@ -217,9 +217,9 @@ LSTATUS WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserve
 
     Key root;
     const Key* found = nullptr;
-    if (LSTATUS rc = read_key(key, root, found); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = ReadKey(key, root, found); rc != ERROR_SUCCESS)
         return rc;
-    const Value* value = found->find_value(value_name(lpValueName));
+    const Value* value = found->FindValue(ValueName(lpValueName));
     if (!value)
         return ERROR_FILE_NOT_FOUND;
 
@@ -242,38 +242,38 @@ LSTATUS WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD /*Reserved*/,
                               const BYTE* lpData, DWORD cbData)
 {
     OpenKey key;
-    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = Resolve(hKey, key); rc != ERROR_SUCCESS)
         return rc;
     if (!(key.access & KEY_SET_VALUE))
         return ERROR_ACCESS_DENIED;
-    const std::string name = value_name(lpValueName);
+    const std::string name = ValueName(lpValueName);
     if ((!lpData && cbData != 0) || name.size() > kMaxValueNameLength)
         return ERROR_INVALID_PARAMETER;
     const std::span<const std::uint8_t> data(lpData, lpData ? cbData : 0);
-    return change_key(key,
-                      [&](Key& found, bool& changed)
-                      {
-                          found.set_value(name, dwType, data);
-                          changed = true;
-                          return static_cast<LSTATUS>(ERROR_SUCCESS);
-                      });
+    return ChangeKey(key,
+                     [&](Key& found, bool& changed)
+                     {
+                         found.SetValue(name, dwType, data);
+                         changed = true;
+                         return static_cast<LSTATUS>(ERROR_SUCCESS);
+                     });
 }
 
 LSTATUS WINAPI RegDeleteValueA(HKEY hKey, LPCSTR lpValueName)
 {
     OpenKey key;
-    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = Resolve(hKey, key); rc != ERROR_SUCCESS)
         return rc;
     if (!(key.access & KEY_SET_VALUE))
         return ERROR_ACCESS_DENIED;
-    const std::string name = value_name(lpValueName);
-    return change_key(key,
-                      [&](Key& found, bool& changed)
-                      {
-                          changed = found.remove_value(name);
-                          return static_cast<LSTATUS>(changed ? ERROR_SUCCESS
-                                                              : ERROR_FILE_NOT_FOUND);
-                      });
+    const std::string name = ValueName(lpValueName);
+    return ChangeKey(key,
+                     [&](Key& found, bool& changed)
+                     {
+                         changed = found.RemoveValue(name);
+                         return static_cast<LSTATUS>(changed ? ERROR_SUCCESS
+                                                             : ERROR_FILE_NOT_FOUND);
+                     });
 }
 
 LSTATUS WINAPI RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey)
@@ -281,35 +281,35 @@ LSTATUS WINAPI RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey)
     if (!lpSubKey)
         return ERROR_INVALID_PARAMETER;
     OpenKey key;
-    if (LSTATUS rc = resolve(hKey, key); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = Resolve(hKey, key); rc != ERROR_SUCCESS)
         return rc;
     std::vector<std::string> names;
-    if (LSTATUS rc = split_subkey(lpSubKey, names); rc != ERROR_SUCCESS)
+    if (LSTATUS rc = SplitSubkey(lpSubKey, names); rc != ERROR_SUCCESS)
         return rc;
     std::vector<std::string> target = key.path;
     target.insert(target.end(), names.begin(), names.end());
     if (target.empty())
         return ERROR_ACCESS_DENIED; // the root of the hive stays
     // The rights of hKey do not matter here; the hive's own permissions do.
-    return change_hive(key.hive,
-                       [&](Key& root, bool& changed)
-                       {
-                           if (!find_key(root, key.path))
-                               return static_cast<LSTATUS>(ERROR_KEY_DELETED);
-                           const Key* doomed = find_key(root, target);
-                           if (!doomed)
-                               return static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND);
-                           if (!doomed->subkeys.empty())
-                               return static_cast<LSTATUS>(ERROR_ACCESS_DENIED);
-                           Key* parent = find_key(root, std::span(target).first(target.size() - 1));
-                           changed = parent->remove_subkey(target.back());
-                           return static_cast<LSTATUS>(ERROR_SUCCESS);
-                       });
+    return ChangeHive(key.hive,
+                      [&](Key& root, bool& changed)
+                      {
+                          if (!FindKey(root, key.path))
+                              return static_cast<LSTATUS>(ERROR_KEY_DELETED);
+                          const Key* doomed = FindKey(root, target);
+                          if (!doomed)
+                              return static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND);
+                          if (!doomed->subkeys.empty())
+                              return static_cast<LSTATUS>(ERROR_ACCESS_DENIED);
+                          Key* parent = FindKey(root, std::span(target).first(target.size() - 1));
+                          changed = parent->RemoveSubkey(target.back());
+                          return static_cast<LSTATUS>(ERROR_SUCCESS);
+                      });
 }
 
 LSTATUS WINAPI RegCloseKey(HKEY hKey)
 {
     if (hKey == HKEY_CURRENT_USER)
         return ERROR_SUCCESS;
-    return remove_key_handle(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    return RemoveKeyHandle(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }

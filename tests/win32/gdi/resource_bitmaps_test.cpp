@@ -36,9 +36,9 @@ struct ResourceModule
     {
         test::Bytes file = test::res_file_start();
         test::add_resource(file, WORD{2}, WORD{129}, dib); // RT_BITMAP
-        module = orva::win32::load_resource_module(file.get());
+        module = orva::win32::LoadResourceModule(file.get());
     }
-    ~ResourceModule() { orva::win32::free_resource_module(module); }
+    ~ResourceModule() { orva::win32::FreeResourceModule(module); }
     ResourceModule(const ResourceModule&) = delete;
     ResourceModule& operator=(const ResourceModule&) = delete;
     HMODULE module;

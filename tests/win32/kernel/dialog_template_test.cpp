@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using orva::win32::NameOrOrdinal;
-using orva::win32::parse_dialog_template;
+using orva::win32::ParseDialogTemplate;
 
 namespace
 {
@@ -33,7 +33,7 @@ std::vector<BYTE> extended_template(WORD itemCount = 2)
 TEST(DialogTemplate, ExtendedTemplateFieldByField)
 {
     const auto bytes = extended_template();
-    const auto dialog = parse_dialog_template(bytes);
+    const auto dialog = ParseDialogTemplate(bytes);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->extended);
     EXPECT_EQ(dialog->helpId, 77u);
@@ -43,8 +43,8 @@ TEST(DialogTemplate, ExtendedTemplateFieldByField)
     EXPECT_EQ(dialog->y, 20);
     EXPECT_EQ(dialog->cx, 301);
     EXPECT_EQ(dialog->cy, 142);
-    EXPECT_EQ(dialog->menu, NameOrOrdinal::of_ordinal(5));
-    EXPECT_EQ(dialog->windowClass, NameOrOrdinal::of_name(u"MyClass"));
+    EXPECT_EQ(dialog->menu, NameOrOrdinal::OfOrdinal(5));
+    EXPECT_EQ(dialog->windowClass, NameOrOrdinal::OfName(u"MyClass"));
     EXPECT_EQ(dialog->title, u"Title");
     EXPECT_TRUE(dialog->hasFont);
     EXPECT_EQ(dialog->pointSize, 12);
@@ -63,16 +63,16 @@ TEST(DialogTemplate, ExtendedTemplateFieldByField)
     EXPECT_EQ(button.cx, 23);
     EXPECT_EQ(button.cy, 10);
     EXPECT_EQ(button.id, 0xFFFFFFFFu);
-    EXPECT_TRUE(button.windowClass.is_ordinal(orva::win32::kButtonClassOrdinal));
-    EXPECT_EQ(button.title, NameOrOrdinal::of_name(u"Exit"));
+    EXPECT_TRUE(button.windowClass.IsOrdinal(orva::win32::kButtonClassOrdinal));
+    EXPECT_EQ(button.title, NameOrOrdinal::OfName(u"Exit"));
     EXPECT_EQ(std::vector<BYTE>(button.creationData.begin(), button.creationData.end()),
               (std::vector<BYTE>{0xAA, 0xBB, 0xCC}));
 
     const auto& picture = dialog->items[1]; // DWORD-aligned after odd creation data
     EXPECT_EQ(picture.x, -3);
     EXPECT_EQ(picture.id, 1003u);
-    EXPECT_TRUE(picture.windowClass.is_ordinal(orva::win32::kStaticClassOrdinal));
-    EXPECT_TRUE(picture.title.is_ordinal(161));
+    EXPECT_TRUE(picture.windowClass.IsOrdinal(orva::win32::kStaticClassOrdinal));
+    EXPECT_TRUE(picture.title.IsOrdinal(161));
     EXPECT_TRUE(picture.creationData.empty());
 }
 
@@ -85,7 +85,7 @@ TEST(DialogTemplate, ClassicTemplateWithoutFont)
     b.u32(0x50000000).u32(0).u16(1).u16(2).u16(3).u16(4).u16(0xBEEF);
     b.text(u"Edit").text(u"x").u16(4).u16(0x1234); // creation data counts its size word
     const std::vector<BYTE> bytes = b;
-    const auto dialog = parse_dialog_template(bytes);
+    const auto dialog = ParseDialogTemplate(bytes);
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->extended);
     EXPECT_FALSE(dialog->hasFont);
@@ -94,7 +94,7 @@ TEST(DialogTemplate, ClassicTemplateWithoutFont)
     EXPECT_TRUE(dialog->title.empty());
     ASSERT_EQ(dialog->items.size(), 1u);
     EXPECT_EQ(dialog->items[0].id, 0xBEEFu);
-    EXPECT_EQ(dialog->items[0].windowClass, NameOrOrdinal::of_name(u"Edit"));
+    EXPECT_EQ(dialog->items[0].windowClass, NameOrOrdinal::OfName(u"Edit"));
     EXPECT_EQ(dialog->items[0].creationData.size(), 2u);
 }
 
@@ -102,7 +102,7 @@ TEST(DialogTemplate, EveryTruncationFails)
 {
     const auto bytes = extended_template();
     for (std::size_t size = 0; size < bytes.size(); ++size)
-        EXPECT_FALSE(parse_dialog_template(std::span(bytes).first(size))) << size;
+        EXPECT_FALSE(ParseDialogTemplate(std::span(bytes).first(size))) << size;
 }
 
 TEST(DialogTemplate, CorruptTemplatesFail)
@@ -122,7 +122,7 @@ TEST(DialogTemplate, CorruptTemplatesFail)
         {"string runs off the end", unterminatedTitle},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(parse_dialog_template(c.bytes)) << c.what;
+        EXPECT_FALSE(ParseDialogTemplate(c.bytes)) << c.what;
 }
 
 } // namespace

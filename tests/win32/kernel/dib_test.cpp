@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::parse_dib;
-using orva::win32::parse_icon_image;
+using orva::win32::ParseDib;
+using orva::win32::ParseIconImage;
 using test::Bytes;
 using test::info_header;
 
@@ -25,7 +25,7 @@ std::vector<BYTE> small_8bit(std::int32_t height = 2)
 TEST(Dib, BottomUpEightBitRowsReadTopFirst)
 {
     const auto bytes = small_8bit();
-    const auto dib = parse_dib(bytes);
+    const auto dib = ParseDib(bytes);
     ASSERT_TRUE(dib);
     EXPECT_EQ(dib->width, 3);
     EXPECT_EQ(dib->height, 2);
@@ -34,20 +34,20 @@ TEST(Dib, BottomUpEightBitRowsReadTopFirst)
     EXPECT_EQ(dib->palette.size(), 4u);
     EXPECT_EQ(dib->info.size(), 40u + 16u);
     // the top row is the one stored last
-    EXPECT_EQ(dib->index_at(0, 0), 3);
-    EXPECT_EQ(dib->color_at(0, 0), RGB(0, 0, 255));
-    EXPECT_EQ(dib->color_at(0, 1), RGB(255, 0, 0));
-    EXPECT_EQ(dib->color_at(2, 1), RGB(0, 0, 255));
+    EXPECT_EQ(dib->IndexAt(0, 0), 3);
+    EXPECT_EQ(dib->ColorAt(0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(dib->ColorAt(0, 1), RGB(255, 0, 0));
+    EXPECT_EQ(dib->ColorAt(2, 1), RGB(0, 0, 255));
 }
 
 TEST(Dib, NegativeHeightIsTopDown)
 {
     const auto bytes = small_8bit(-2);
-    const auto dib = parse_dib(bytes);
+    const auto dib = ParseDib(bytes);
     ASSERT_TRUE(dib);
     EXPECT_TRUE(dib->topDown);
     EXPECT_EQ(dib->height, 2);
-    EXPECT_EQ(dib->color_at(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(dib->ColorAt(0, 0), RGB(255, 0, 0));
 }
 
 struct DepthCase
@@ -74,11 +74,11 @@ TEST(Dib, EveryDepthReadsItsPixels)
             b.u32(0x00010203).u32(0x00040506);
         b.append(c.row);
         const std::vector<BYTE> bytes = b;
-        const auto dib = parse_dib(bytes);
+        const auto dib = ParseDib(bytes);
         ASSERT_TRUE(dib) << c.bits;
         EXPECT_EQ(dib->stride, c.row.size()) << c.bits;
-        EXPECT_EQ(dib->color_at(0, 0), c.first) << c.bits;
-        EXPECT_EQ(dib->color_at(1, 0), c.second) << c.bits;
+        EXPECT_EQ(dib->ColorAt(0, 0), c.first) << c.bits;
+        EXPECT_EQ(dib->ColorAt(1, 0), c.second) << c.bits;
     }
 }
 
@@ -88,9 +88,9 @@ TEST(Dib, BitfieldsMasksFollowTheInfoHeader)
     b.u32(0xF800).u32(0x07E0).u32(0x001F); // 5-6-5
     b.u16(0x07E0).u16(0);
     const std::vector<BYTE> bytes = b;
-    const auto dib = parse_dib(bytes);
+    const auto dib = ParseDib(bytes);
     ASSERT_TRUE(dib);
-    EXPECT_EQ(dib->color_at(0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(dib->ColorAt(0, 0), RGB(0, 255, 0));
 }
 
 TEST(Dib, CoreHeaderUsesThreeByteColours)
@@ -100,10 +100,10 @@ TEST(Dib, CoreHeaderUsesThreeByteColours)
     b.u8(3).u8(2).u8(1).u8(6).u8(5).u8(4); // RGBTRIPLEs: blue, green, red
     b.u8(0b0100'0000).u8(0).u8(0).u8(0);
     const std::vector<BYTE> bytes = b;
-    const auto dib = parse_dib(bytes);
+    const auto dib = ParseDib(bytes);
     ASSERT_TRUE(dib);
-    EXPECT_EQ(dib->color_at(0, 0), RGB(1, 2, 3));
-    EXPECT_EQ(dib->color_at(1, 0), RGB(4, 5, 6));
+    EXPECT_EQ(dib->ColorAt(0, 0), RGB(1, 2, 3));
+    EXPECT_EQ(dib->ColorAt(1, 0), RGB(4, 5, 6));
 }
 
 TEST(Dib, IndexPastTheColourTableReadsBlack)
@@ -111,9 +111,9 @@ TEST(Dib, IndexPastTheColourTableReadsBlack)
     Bytes b = info_header(1, 1, 8, 0, 1);
     b.u32(0x00FFFFFF).u8(7).u8(0).u8(0).u8(0);
     const std::vector<BYTE> bytes = b;
-    const auto dib = parse_dib(bytes);
+    const auto dib = ParseDib(bytes);
     ASSERT_TRUE(dib);
-    EXPECT_EQ(dib->color_at(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(dib->ColorAt(0, 0), RGB(0, 0, 0));
 }
 
 TEST(Dib, MalformedInputsFail)
@@ -151,7 +151,7 @@ TEST(Dib, MalformedInputsFail)
     };
     for (const auto& c : cases)
     {
-        EXPECT_FALSE(parse_dib(c.bytes)) << c.what;
+        EXPECT_FALSE(ParseDib(c.bytes)) << c.what;
     }
 }
 
@@ -165,19 +165,19 @@ TEST(Dib, IconImageSplitsColourAndMask)
     b.u8(0x80).u8(0).u8(0).u8(0); // bottom mask row: first pixel transparent
     b.u8(0x00).u8(0).u8(0).u8(0);
     const std::vector<BYTE> bytes = b;
-    const auto icon = parse_icon_image(bytes);
+    const auto icon = ParseIconImage(bytes);
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->color.height, 2);
-    EXPECT_EQ(icon->color.color_at(1, 0), RGB(255, 255, 255));
-    EXPECT_EQ(icon->color.color_at(0, 1), RGB(255, 255, 255));
-    EXPECT_TRUE(icon->mask_at(0, 1));
-    EXPECT_FALSE(icon->mask_at(0, 0));
-    EXPECT_FALSE(icon->mask_at(1, 1));
+    EXPECT_EQ(icon->color.ColorAt(1, 0), RGB(255, 255, 255));
+    EXPECT_EQ(icon->color.ColorAt(0, 1), RGB(255, 255, 255));
+    EXPECT_TRUE(icon->MaskAt(0, 1));
+    EXPECT_FALSE(icon->MaskAt(0, 0));
+    EXPECT_FALSE(icon->MaskAt(1, 1));
 
-    EXPECT_FALSE(parse_icon_image(std::vector<BYTE>(bytes.begin(), bytes.end() - 1)));
+    EXPECT_FALSE(ParseIconImage(std::vector<BYTE>(bytes.begin(), bytes.end() - 1)));
     auto odd = bytes;
     odd[8] = 3;
-    EXPECT_FALSE(parse_icon_image(odd));
+    EXPECT_FALSE(ParseIconImage(odd));
 }
 
 } // namespace

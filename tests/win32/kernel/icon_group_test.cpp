@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::best_icon_entry;
-using orva::win32::parse_icon_group;
+using orva::win32::BestIconEntry;
+using orva::win32::ParseIconGroup;
 
 namespace
 {
@@ -34,7 +34,7 @@ std::vector<BYTE> three_icons()
 TEST(IconGroup, ReadsEveryEntry)
 {
     const auto bytes = three_icons();
-    const auto group = parse_icon_group(bytes);
+    const auto group = ParseIconGroup(bytes);
     ASSERT_TRUE(group);
     ASSERT_EQ(group->size(), 3u);
     EXPECT_EQ((*group)[0].width, 32);
@@ -49,14 +49,14 @@ TEST(IconGroup, ReadsEveryEntry)
 TEST(IconGroup, BestEntryForASize)
 {
     const auto bytes = three_icons();
-    const auto group = *parse_icon_group(bytes);
+    const auto group = *ParseIconGroup(bytes);
     struct Case
     {
         int cx;
         WORD id;
     };
     for (const Case& c : {Case{32, 1}, Case{16, 2}, Case{24, 1}, Case{48, 1}, Case{200, 3}})
-        EXPECT_EQ(best_icon_entry(group, c.cx, c.cx)->id, c.id) << c.cx;
+        EXPECT_EQ(BestIconEntry(group, c.cx, c.cx)->id, c.id) << c.cx;
 }
 
 TEST(IconGroup, DeeperColoursWinAtTheSameSize)
@@ -65,9 +65,9 @@ TEST(IconGroup, DeeperColoursWinAtTheSameSize)
     add_entry(b, 32, 4, 1);
     add_entry(b, 32, 8, 2);
     const std::vector<BYTE> bytes = b;
-    const auto group = *parse_icon_group(bytes);
-    EXPECT_EQ(best_icon_entry(group, 32, 32)->id, 2);
-    EXPECT_EQ(best_icon_entry(group, 32, 32, 4)->id, 1);
+    const auto group = *ParseIconGroup(bytes);
+    EXPECT_EQ(BestIconEntry(group, 32, 32)->id, 2);
+    EXPECT_EQ(BestIconEntry(group, 32, 32, 4)->id, 1);
 }
 
 TEST(IconGroup, MalformedGroupsFail)
@@ -89,7 +89,7 @@ TEST(IconGroup, MalformedGroupsFail)
         {"count past the data", std::vector<BYTE>(good.begin(), good.begin() + 6 + 14)},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(parse_icon_group(c.bytes)) << c.what;
+        EXPECT_FALSE(ParseIconGroup(c.bytes)) << c.what;
 }
 
 } // namespace

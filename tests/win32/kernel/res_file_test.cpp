@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using orva::win32::NameOrOrdinal;
-using orva::win32::parse_res_file;
+using orva::win32::ParseResFile;
 
 namespace
 {
@@ -21,19 +21,19 @@ std::vector<BYTE> two_resources()
 TEST(ResFile, ReadsOrdinalAndNamedEntriesAfterTheEmptyOne)
 {
     const auto bytes = two_resources();
-    const auto entries = parse_res_file(bytes);
+    const auto entries = ParseResFile(bytes);
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 2u);
     const auto& first = (*entries)[0];
-    EXPECT_EQ(first.type, NameOrOrdinal::of_ordinal(6));
-    EXPECT_EQ(first.name, NameOrOrdinal::of_ordinal(7));
+    EXPECT_EQ(first.type, NameOrOrdinal::OfOrdinal(6));
+    EXPECT_EQ(first.name, NameOrOrdinal::OfOrdinal(7));
     EXPECT_EQ(first.language, 0x0409);
     EXPECT_EQ(first.memoryFlags, 0x1030);
     EXPECT_EQ(std::vector<BYTE>(first.data.begin(), first.data.end()),
               (std::vector<BYTE>{1, 2, 3}));
     const auto& second = (*entries)[1];
-    EXPECT_EQ(second.type, NameOrOrdinal::of_name(u"MYTYPE"));
-    EXPECT_EQ(second.name, NameOrOrdinal::of_name(u"NAME"));
+    EXPECT_EQ(second.type, NameOrOrdinal::OfName(u"MYTYPE"));
+    EXPECT_EQ(second.name, NameOrOrdinal::OfName(u"NAME"));
     EXPECT_EQ(second.language, 0x040D);
     ASSERT_EQ(second.data.size(), 1u);
     EXPECT_EQ(second.data[0], 9);
@@ -43,7 +43,7 @@ TEST(ResFile, PaddingAfterTheLastEntryMayBeMissing)
 {
     auto bytes = two_resources();
     bytes.resize(bytes.size() - 3); // the last entry's one data byte stays
-    const auto entries = parse_res_file(bytes);
+    const auto entries = ParseResFile(bytes);
     ASSERT_TRUE(entries);
     EXPECT_EQ(entries->size(), 2u);
 }
@@ -77,7 +77,7 @@ TEST(ResFile, MalformedFilesFail)
         {"name runs past the header", unterminated},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(parse_res_file(c.bytes)) << c.what;
+        EXPECT_FALSE(ParseResFile(c.bytes)) << c.what;
 }
 
 } // namespace

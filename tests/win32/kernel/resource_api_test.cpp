@@ -17,10 +17,10 @@ class ResourceModule
 {
 public:
     explicit ResourceModule(const std::vector<BYTE>& res)
-        : m_module(orva::win32::load_resource_module(res))
+        : m_module(orva::win32::LoadResourceModule(res))
     {
     }
-    ~ResourceModule() { orva::win32::free_resource_module(m_module); }
+    ~ResourceModule() { orva::win32::FreeResourceModule(m_module); }
     ResourceModule(const ResourceModule&) = delete;
     ResourceModule& operator=(const ResourceModule&) = delete;
     operator HMODULE() const { return m_module; }
@@ -79,8 +79,8 @@ TEST(ResourceLookup, FailuresSetTheDocumentedError)
     std::vector<BYTE> corrupt = sample_res();
     corrupt.resize(corrupt.size() - 20);
     ResourceModule broken(corrupt);
-    HMODULE stale = orva::win32::load_resource_module(sample_res());
-    orva::win32::free_resource_module(stale);
+    HMODULE stale = orva::win32::LoadResourceModule(sample_res());
+    orva::win32::FreeResourceModule(stale);
 
     struct Case
     {

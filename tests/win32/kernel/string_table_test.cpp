@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::parse_string_block;
+using orva::win32::ParseStringBlock;
 
 namespace
 {
@@ -12,7 +12,7 @@ namespace
 TEST(StringBlock, SixteenCountedStrings)
 {
     const auto bytes = test::string_block({u"", u"&About", u"x"});
-    const auto block = parse_string_block(bytes);
+    const auto block = ParseStringBlock(bytes);
     ASSERT_TRUE(block);
     EXPECT_EQ((*block)[0], u"");
     EXPECT_EQ((*block)[1], u"&About");
@@ -31,8 +31,8 @@ TEST(StringBlock, IdsMapToBlocksOfSixteen)
     for (const Case& c :
          {Case{0, 1, 0}, Case{15, 1, 15}, Case{16, 2, 0}, Case{101, 7, 5}, Case{0xFFFF, 4096, 15}})
     {
-        EXPECT_EQ(orva::win32::string_block_id(c.id), c.block) << c.id;
-        EXPECT_EQ(orva::win32::string_block_slot(c.id), c.slot) << c.id;
+        EXPECT_EQ(orva::win32::StringBlockId(c.id), c.block) << c.id;
+        EXPECT_EQ(orva::win32::StringBlockSlot(c.id), c.slot) << c.id;
     }
 }
 
@@ -41,10 +41,10 @@ TEST(StringBlock, TruncatedBlocksFail)
     const auto bytes = test::string_block(
         {u"abc", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"z"});
     for (std::size_t size = 0; size < bytes.size(); ++size)
-        EXPECT_FALSE(parse_string_block(std::span(bytes).first(size))) << size;
+        EXPECT_FALSE(ParseStringBlock(std::span(bytes).first(size))) << size;
     auto overlong = bytes;
     overlong[0] = 0xFF; // the first count runs past the block
-    EXPECT_FALSE(parse_string_block(overlong));
+    EXPECT_FALSE(ParseStringBlock(overlong));
 }
 
 } // namespace

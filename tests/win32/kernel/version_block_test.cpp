@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::parse_version_block;
+using orva::win32::ParseVersionBlock;
 
 namespace
 {
@@ -54,7 +54,7 @@ std::vector<BYTE> version_block()
 TEST(VersionBlock, FixedInfoStringsAndTranslations)
 {
     const auto bytes = version_block();
-    const auto info = parse_version_block(bytes);
+    const auto info = ParseVersionBlock(bytes);
     ASSERT_TRUE(info);
     ASSERT_TRUE(info->fixed);
     EXPECT_EQ(info->fixed->dwFileVersionMS, 0x00010000u);
@@ -62,11 +62,11 @@ TEST(VersionBlock, FixedInfoStringsAndTranslations)
     EXPECT_EQ(info->fixed->dwFileFlagsMask, 0x3Fu);
     EXPECT_EQ(info->fixed->dwFileOS, 4u);
     EXPECT_EQ(info->fixed->dwFileType, 1u);
-    EXPECT_EQ(info->string(u"040904b0", u"FileVersion"), u"1, 0, 0, 1");
-    EXPECT_EQ(info->string(u"040904b0", u"Name"), u"abc");
-    EXPECT_FALSE(info->string(u"040904b0", u"CompanyName"));
-    EXPECT_FALSE(info->string(u"040704b0", u"FileVersion"));
-    EXPECT_EQ(info->translations(), (std::vector<DWORD>{0x04B00409}));
+    EXPECT_EQ(info->String(u"040904b0", u"FileVersion"), u"1, 0, 0, 1");
+    EXPECT_EQ(info->String(u"040904b0", u"Name"), u"abc");
+    EXPECT_FALSE(info->String(u"040904b0", u"CompanyName"));
+    EXPECT_FALSE(info->String(u"040704b0", u"FileVersion"));
+    EXPECT_EQ(info->Translations(), (std::vector<DWORD>{0x04B00409}));
 }
 
 TEST(VersionBlock, CorruptBlocksFail)
@@ -99,7 +99,7 @@ TEST(VersionBlock, CorruptBlocksFail)
         {"unknown node type", badType},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(parse_version_block(c.bytes)) << c.what;
+        EXPECT_FALSE(ParseVersionBlock(c.bytes)) << c.what;
 }
 
 TEST(VersionBlock, DeepNestingFailsWithoutExhaustingTheStack)
@@ -107,7 +107,7 @@ TEST(VersionBlock, DeepNestingFailsWithoutExhaustingTheStack)
     std::vector<BYTE> bytes = node(u"x", 0, {}, 0);
     for (int depth = 0; depth < 2000; ++depth)
         bytes = node(u"x", 0, {}, 0, {bytes});
-    EXPECT_FALSE(parse_version_block(bytes));
+    EXPECT_FALSE(ParseVersionBlock(bytes));
 }
 
 } // namespace

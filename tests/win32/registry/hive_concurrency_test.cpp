@@ -61,9 +61,9 @@ TEST(HiveConcurrency, TwoWritersLoseNothing)
     EXPECT_EQ(wait_for_child(first), 0);
     EXPECT_EQ(wait_for_child(second), 0);
 
-    const auto root = parse_hive(hive.read());
+    const auto root = ParseHive(hive.read());
     ASSERT_TRUE(root.has_value());
-    const Key* shared = find_key(*root, std::vector<std::string>{"Software", "Shared"});
+    const Key* shared = FindKey(*root, std::vector<std::string>{"Software", "Shared"});
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->values.size(), 2u * kWritesPerProcess);
     for (int id = 1; id <= 2; ++id)
@@ -72,13 +72,13 @@ TEST(HiveConcurrency, TwoWritersLoseNothing)
         {
             const std::vector<std::string> path = {"Software", "Writer" + std::to_string(id),
                                                    "Key" + std::to_string(n)};
-            const Key* key = find_key(*root, path);
+            const Key* key = FindKey(*root, path);
             ASSERT_NE(key, nullptr) << path[1] << "\\" << path[2];
-            const Value* value = key->find_value("n");
+            const Value* value = key->FindValue("n");
             ASSERT_NE(value, nullptr);
             EXPECT_EQ(value->data,
                       (std::vector<std::uint8_t>{static_cast<std::uint8_t>(n), 0, 0, 0}));
-            EXPECT_NE(shared->find_value("w" + std::to_string(id) + "_" + std::to_string(n)),
+            EXPECT_NE(shared->FindValue("w" + std::to_string(id) + "_" + std::to_string(n)),
                       nullptr);
         }
     }
@@ -124,9 +124,9 @@ TEST(HiveConcurrency, KilledWriterLeavesAWholeFile)
         EXPECT_EQ(wait_for_child(pid), -1);
         ::close(reports[0]);
 
-        const auto root = parse_hive(hive.read());
+        const auto root = ParseHive(hive.read());
         ASSERT_TRUE(root.has_value()) << "the file is whole";
-        const Value* value = root->find_value("Blob");
+        const Value* value = root->FindValue("Blob");
         ASSERT_NE(value, nullptr);
         ASSERT_EQ(value->data.size(), kBlobSize);
         EXPECT_GE(value->data[0], static_cast<BYTE>(done)) << "a reported write survives";

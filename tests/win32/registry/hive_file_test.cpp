@@ -17,7 +17,7 @@ namespace orva::registry
 // Failures show the tree as the file would hold it.
 void PrintTo(const Key& key, std::ostream* out)
 {
-    *out << "\n" << serialise_hive(key);
+    *out << "\n" << SerialiseHive(key);
 }
 } // namespace orva::registry
 
@@ -116,16 +116,16 @@ class ParseTable : public testing::TestWithParam<ParseCase>
 TEST_P(ParseTable, ReadsKeysAndValues)
 {
     const ParseCase& c = GetParam();
-    const auto root = parse_hive(c.text);
+    const auto root = ParseHive(c.text);
     ASSERT_TRUE(root.has_value());
     EXPECT_EQ(root->name, "HKEY_CURRENT_USER");
     for (const auto& path : c.keys)
-        EXPECT_NE(find_key(*root, path), nullptr) << testing::PrintToString(path);
+        EXPECT_NE(FindKey(*root, path), nullptr) << testing::PrintToString(path);
     for (const Expected& e : c.values)
     {
-        const Key* key = find_key(*root, e.path);
+        const Key* key = FindKey(*root, e.path);
         ASSERT_NE(key, nullptr) << testing::PrintToString(e.path);
-        const Value* value = key->find_value(e.value);
+        const Value* value = key->FindValue(e.value);
         ASSERT_NE(value, nullptr) << e.value;
         EXPECT_EQ(value->name, e.value);
         EXPECT_EQ(value->type, e.type) << e.value;
@@ -135,10 +135,10 @@ TEST_P(ParseTable, ReadsKeysAndValues)
 
 TEST_P(ParseTable, ReadsBackWhatItWrites)
 {
-    const auto root = parse_hive(GetParam().text);
+    const auto root = ParseHive(GetParam().text);
     ASSERT_TRUE(root.has_value());
-    const std::string text = serialise_hive(*root);
-    EXPECT_EQ(parse_hive(text), root) << text;
+    const std::string text = SerialiseHive(*root);
+    EXPECT_EQ(ParseHive(text), root) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Hives, ParseTable, testing::ValuesIn(kParseCases),
@@ -199,32 +199,32 @@ const std::vector<BadCase> kBadCases = {
 TEST(HiveFile, RefusesWhatItCannotRead)
 {
     for (const BadCase& c : kBadCases)
-        EXPECT_FALSE(parse_hive(c.text).has_value()) << c.why;
+        EXPECT_FALSE(ParseHive(c.text).has_value()) << c.why;
 }
 
 TEST(HiveFile, AcceptsKeysAtTheDepthLimit)
 {
-    EXPECT_TRUE(parse_hive(deep_section(512)).has_value());
+    EXPECT_TRUE(ParseHive(deep_section(512)).has_value());
 }
 
 Key sample_tree()
 {
-    Key root = fresh_hive();
-    Key& options = root.add_subkey("Software")
-                       .add_subkey("ORVANUME")
-                       .add_subkey("orvanume")
-                       .add_subkey("NUME_Options");
+    Key root = FreshHive();
+    Key& options = root.AddSubkey("Software")
+                       .AddSubkey("ORVANUME")
+                       .AddSubkey("orvanume")
+                       .AddSubkey("NUME_Options");
     const std::uint8_t one[] = {1, 0, 0, 0};
-    options.set_value("ColorMode", 4, one);
+    options.SetValue("ColorMode", 4, one);
     const std::string text = "C:\\Program Files\\\"x\"";
-    options.set_value("", 1, std::vector<std::uint8_t>(text.begin(), text.end() + 1));
+    options.SetValue("", 1, std::vector<std::uint8_t>(text.begin(), text.end() + 1));
     const std::vector<std::uint8_t> bytes(30, 0xab);
-    options.set_value("Blob", 3, bytes);
+    options.SetValue("Blob", 3, bytes);
     const std::uint8_t three[] = {1, 2, 3};
-    options.set_value("Odd", 4, three);
+    options.SetValue("Odd", 4, three);
     const std::uint8_t unterminated[] = {'h', 'i'};
-    options.set_value("Raw", 1, unterminated);
-    root.add_subkey("Empty");
+    options.SetValue("Raw", 1, unterminated);
+    root.AddSubkey("Empty");
     return root;
 }
 
@@ -244,8 +244,8 @@ TEST(HiveFile, WritesTheRegistryEditorsFormat)
         "  ab,ab,ab,ab,ab,ab,ab,ab,ab\n"
         "\"Odd\"=hex(4):01,02,03\n"
         "\"Raw\"=hex(1):68,69\n\n";
-    EXPECT_EQ(serialise_hive(sample_tree()), expected);
-    EXPECT_EQ(parse_hive(expected), sample_tree());
+    EXPECT_EQ(SerialiseHive(sample_tree()), expected);
+    EXPECT_EQ(ParseHive(expected), sample_tree());
 }
 
 // Names a renamed executable or a careless caller could bring: none may add a line, a
@@ -270,14 +270,14 @@ TEST(HiveFile, AwkwardNamesRoundTripWithoutInjecting)
 {
     for (const std::string& name : kAwkwardNames)
     {
-        Key root = fresh_hive();
+        Key root = FreshHive();
         std::string key_name = name; // key names never hold the path separator
         std::replace(key_name.begin(), key_name.end(), '\\', '/');
-        Key& key = root.add_subkey("Software").add_subkey(key_name);
-        key.set_value(name + "\\back", 1, sz(name));
-        const std::string text = serialise_hive(root);
+        Key& key = root.AddSubkey("Software").AddSubkey(key_name);
+        key.SetValue(name + "\\back", 1, sz(name));
+        const std::string text = SerialiseHive(root);
 
-        EXPECT_EQ(parse_hive(text), root) << text;
+        EXPECT_EQ(ParseHive(text), root) << text;
         std::size_t sections = 0;
         for (std::size_t i = 0; i < text.size(); ++i)
             sections += text[i] == '[' && (i == 0 || text[i - 1] == '\n');

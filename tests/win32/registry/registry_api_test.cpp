@@ -181,13 +181,13 @@ TEST(RegistrySettings, FirstRunCreatesTheKeysWithoutAValue)
     };
     ASSERT_EQ(::stat(hive.path().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
-    const auto root = parse_hive(hive.read());
+    const auto root = ParseHive(hive.read());
     ASSERT_TRUE(root.has_value());
     const std::vector<std::string> options = {"Software", "ORVANUME", "orvanume", "NUME_Options"};
-    const Key* key = find_key(*root, options);
+    const Key* key = FindKey(*root, options);
     ASSERT_NE(key, nullptr);
     EXPECT_TRUE(key->values.empty());
-    EXPECT_EQ(find_key(*root, std::vector<std::string>{"software"})->name, "Software");
+    EXPECT_EQ(FindKey(*root, std::vector<std::string>{"software"})->name, "Software");
 }
 
 TEST(RegistrySettings, WrittenValueIsReadBackAndKeysKeepTheirCase)
@@ -228,9 +228,9 @@ TEST(RegistrySettings, ValueNamesKeepTheirFirstSpelling)
     ASSERT_EQ(RegSetValueEx(key, "Mode", 0, REG_BINARY, one, 1), ERROR_SUCCESS);
     ASSERT_EQ(RegSetValueEx(key, "MODE", 0, REG_DWORD, two, 2), ERROR_SUCCESS);
     RegCloseKey(key);
-    const auto root = parse_hive(hive.read());
+    const auto root = ParseHive(hive.read());
     ASSERT_TRUE(root.has_value());
-    const Key* app = find_key(*root, std::vector<std::string>{"Software", "App"});
+    const Key* app = FindKey(*root, std::vector<std::string>{"Software", "App"});
     ASSERT_NE(app, nullptr);
     ASSERT_EQ(app->values.size(), 1u);
     EXPECT_EQ(app->values[0], (Value{"Mode", REG_DWORD, {2, 2}}));
@@ -256,7 +256,7 @@ TEST(RegistryNames, AwkwardNamesStayInTheirPlace)
     }
     RegCloseKey(key);
 
-    const auto root = parse_hive(hive.read());
+    const auto root = ParseHive(hive.read());
     ASSERT_TRUE(root.has_value());
     ASSERT_EQ(root->subkeys.size(), 1u);
     EXPECT_TRUE(root->values.empty());
@@ -272,11 +272,11 @@ TEST(RegistryNames, AwkwardNamesStayInTheirPlace)
     }
     const std::vector<std::string> chain = {"Software", "a\"]\n[HKEY_CURRENT_USER",
                                             "Evil]\n\"v\"=\"w"};
-    const Key* last = find_key(*root, chain);
+    const Key* last = FindKey(*root, chain);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->values.size(), names.size());
-    EXPECT_EQ(find_key(*root, std::span(chain).first(1))->subkeys.size(), 1u);
-    EXPECT_EQ(find_key(*root, std::span(chain).first(2))->subkeys.size(), 1u);
+    EXPECT_EQ(FindKey(*root, std::span(chain).first(1))->subkeys.size(), 1u);
+    EXPECT_EQ(FindKey(*root, std::span(chain).first(2))->subkeys.size(), 1u);
     RegCloseKey(key);
 }
 
@@ -415,12 +415,12 @@ TEST(RegistryDelete, KeysAndValues)
               ERROR_KEY_DELETED);
     EXPECT_EQ(RegCloseKey(options), ERROR_SUCCESS);
 
-    const auto root = parse_hive(hive.read());
+    const auto root = ParseHive(hive.read());
     ASSERT_TRUE(root.has_value());
-    EXPECT_EQ(find_key(*root, std::vector<std::string>{"Software", "ORVANUME", "orvanume",
-                                                       "NUME_Options"}),
+    EXPECT_EQ(FindKey(*root,
+                      std::vector<std::string>{"Software", "ORVANUME", "orvanume", "NUME_Options"}),
               nullptr);
-    EXPECT_NE(find_key(*root, std::vector<std::string>{"Software", "ORVANUME", "orvanume"}),
+    EXPECT_NE(FindKey(*root, std::vector<std::string>{"Software", "ORVANUME", "orvanume"}),
               nullptr);
 }
 
@@ -431,10 +431,10 @@ TEST(RegistryLocation, ConfigFolderWhenNoHiveIsNamed)
     environment.Unset(kHiveEnvironmentVariable);
     const std::string config = (hive.folder() / "config").string();
     environment.Set("XDG_CONFIG_HOME", config);
-    EXPECT_EQ(hive_path(), config + "/orva-win32/user.reg");
+    EXPECT_EQ(HivePath(), config + "/orva-win32/user.reg");
     environment.Set("XDG_CONFIG_HOME", "relative/ignored");
     environment.Set("HOME", hive.folder().string());
-    EXPECT_EQ(hive_path(), hive.folder().string() + "/.config/orva-win32/user.reg");
+    EXPECT_EQ(HivePath(), hive.folder().string() + "/.config/orva-win32/user.reg");
 
     // The folders are made on the first change, for the owner only.
     environment.Set("XDG_CONFIG_HOME", config);

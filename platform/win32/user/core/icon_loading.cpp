@@ -66,7 +66,7 @@ HICON IconFromGroup(HINSTANCE module, LPCSTR name, int cx, int cy)
     const auto groupBytes = ResourceBytes(module, name, RT_GROUP_ICON);
     if (groupBytes.empty())
         return nullptr;
-    const auto group = orva::win32::parse_icon_group(groupBytes);
+    const auto group = orva::win32::ParseIconGroup(groupBytes);
     if (!group)
     {
         SetLastError(ERROR_BAD_FORMAT);
@@ -74,7 +74,7 @@ HICON IconFromGroup(HINSTANCE module, LPCSTR name, int cx, int cy)
     }
     const int wantX = cx > 0 ? cx : GetSystemMetrics(SM_CXICON);
     const int wantY = cy > 0 ? cy : GetSystemMetrics(SM_CYICON);
-    const orva::win32::IconGroupEntry* entry = orva::win32::best_icon_entry(*group, wantX, wantY);
+    const orva::win32::IconGroupEntry* entry = orva::win32::BestIconEntry(*group, wantX, wantY);
     if (entry == nullptr)
     {
         SetLastError(ERROR_BAD_FORMAT);

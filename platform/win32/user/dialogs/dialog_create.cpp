@@ -75,7 +75,7 @@ NameArgument ClassArgument(const NameOrOrdinal& name)
         }
         break;
     case NameOrOrdinal::Kind::Name:
-        a.text = win32::to_ansi(name.name);
+        a.text = win32::ToAnsi(name.name);
         break;
     case NameOrOrdinal::Kind::None:
         a.pointer = WC_DIALOG;
@@ -93,7 +93,7 @@ std::string TitleArgument(const NameOrOrdinal& title)
         return std::string{'\xFF', static_cast<char>(LOBYTE(title.ordinal)),
                            static_cast<char>(HIBYTE(title.ordinal))};
     case NameOrOrdinal::Kind::Name:
-        return win32::to_ansi(title.name);
+        return win32::ToAnsi(title.name);
     case NameOrOrdinal::Kind::None:
         break;
     }
@@ -108,7 +108,7 @@ LPCSTR Pointer(const NameArgument& a)
 // The font the template names, at 96 dots per inch.
 HFONT CreateTemplateFont(const DialogTemplate& t)
 {
-    const std::string face = win32::to_ansi(t.typeface);
+    const std::string face = win32::ToAnsi(t.typeface);
     const int height = -MulDivRounded(t.pointSize, 96, 72);
     return CreateFontA(height, 0, 0, 0, t.weight, t.italic != 0 ? TRUE : FALSE, FALSE, FALSE,
                        t.charSet, 0, 0, 0, 0, face.c_str());
@@ -249,7 +249,7 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
         parent = nullptr;
     if (parent != nullptr && !CheckLiveWindow(parent))
         return nullptr;
-    const std::optional<DialogTemplate> parsed = win32::parse_dialog_template(bytes);
+    const std::optional<DialogTemplate> parsed = win32::ParseDialogTemplate(bytes);
     if (!parsed)
     {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
@@ -270,7 +270,7 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
         return Fail(nullptr, font);
     }
     const NameArgument windowClass = ClassArgument(t.windowClass);
-    const std::string title = win32::to_ansi(t.title);
+    const std::string title = win32::ToAnsi(t.title);
     HWND dialog =
         CreateWindowExA(exStyle, Pointer(windowClass), title.c_str(), style, place->left,
                         place->top, place->right - place->left, place->bottom - place->top, parent,
@@ -331,10 +331,10 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
 std::span<const BYTE> TemplateBytesAt(HINSTANCE instance, const void* address)
 {
     const auto* at = static_cast<const BYTE*>(address);
-    for (HMODULE module : {static_cast<HMODULE>(instance), win32::main_module()})
+    for (HMODULE module : {static_cast<HMODULE>(instance), win32::MainModule()})
     {
         win32::ModuleResources resources;
-        if (!win32::find_module_resources(module, resources) || resources.entries == nullptr)
+        if (!win32::FindModuleResources(module, resources) || resources.entries == nullptr)
             continue;
         for (const win32::ResEntry& e : *resources.entries)
         {

@@ -167,9 +167,9 @@ BOOL WINAPI ModifyMenuA(HMENU hMnu, UINT uPosition, UINT uFlags, UINT_PTR uIDNew
     if (!MakeItem(*ref.menu, uFlags, uIDNewItem, lpNewItem, item))
         return FALSE;
     // The submenu an item opened goes with the item it is replaced by.
-    const HMENU old = ref.item()->submenu;
-    *ref.item() = std::move(item);
-    if (old != nullptr && old != ref.item()->submenu)
+    const HMENU old = ref.Item()->submenu;
+    *ref.Item() = std::move(item);
+    if (old != nullptr && old != ref.Item()->submenu)
         DestroyMenuTree(old);
     Changed(ref);
     return TRUE;
@@ -190,7 +190,7 @@ BOOL WINAPI DeleteMenu(HMENU hMenu, UINT uPosition, UINT uFlags)
     ItemRef ref = Find(hMenu, uPosition, uFlags);
     if (ref.menu == nullptr)
         return FALSE;
-    const HMENU sub = ref.item()->submenu;
+    const HMENU sub = ref.Item()->submenu;
     ref.menu->items.erase(ref.menu->items.begin() + static_cast<std::ptrdiff_t>(ref.index));
     if (sub != nullptr)
         DestroyMenuTree(sub);
@@ -203,7 +203,7 @@ BOOL WINAPI EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable)
     ItemRef ref = Find(hMenu, uIDEnableItem, uEnable);
     if (ref.menu == nullptr)
         return -1;
-    MenuItem& item = *ref.item();
+    MenuItem& item = *ref.Item();
     const UINT previous = item.flags & (MF_GRAYED | MF_DISABLED);
     item.flags = (item.flags & ~(MF_GRAYED | MF_DISABLED)) | (uEnable & (MF_GRAYED | MF_DISABLED));
     if (previous != (item.flags & (MF_GRAYED | MF_DISABLED)))
@@ -216,7 +216,7 @@ DWORD WINAPI CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck)
     ItemRef ref = Find(hMenu, uIDCheckItem, uCheck);
     if (ref.menu == nullptr)
         return static_cast<DWORD>(-1);
-    MenuItem& item = *ref.item();
+    MenuItem& item = *ref.Item();
     const UINT previous = item.flags & MF_CHECKED;
     item.flags = (item.flags & ~MF_CHECKED) | (uCheck & MF_CHECKED);
     if (previous != (item.flags & MF_CHECKED))
@@ -236,7 +236,7 @@ UINT WINAPI GetMenuItemID(HMENU hMenu, int nPos)
     if (m == nullptr || nPos < 0 || static_cast<std::size_t>(nPos) >= m->items.size())
         return static_cast<UINT>(-1);
     const MenuItem& item = m->items[static_cast<std::size_t>(nPos)];
-    return item.popup() ? static_cast<UINT>(-1) : static_cast<UINT>(item.id);
+    return item.Popup() ? static_cast<UINT>(-1) : static_cast<UINT>(item.id);
 }
 
 UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags)
@@ -244,7 +244,7 @@ UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags)
     ItemRef ref = Find(hMenu, uId, uFlags);
     if (ref.menu == nullptr)
         return static_cast<UINT>(-1);
-    const MenuItem& item = *ref.item();
+    const MenuItem& item = *ref.Item();
     if (Menu* sub = LookUpMenu(item.submenu))
         return (static_cast<UINT>(std::min<std::size_t>(sub->items.size(), 0xFF)) << 8) |
                (item.flags & kReported & 0xFF);
@@ -256,7 +256,7 @@ int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax,
     ItemRef ref = Find(hMenu, uIDItem, flags);
     if (ref.menu == nullptr)
         return 0;
-    const MenuItem& item = *ref.item();
+    const MenuItem& item = *ref.Item();
     const std::string& text =
         (item.flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) != 0 ? std::string() : item.text;
     if (lpString == nullptr)
@@ -286,7 +286,7 @@ BOOL WINAPI SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos)
     if (uItem != static_cast<UINT>(-1))
     {
         for (std::size_t i = 0; i < m->items.size() && chosen == m->items.size(); ++i)
-            if (fByPos ? i == uItem : (!m->items[i].popup() && m->items[i].id == uItem))
+            if (fByPos ? i == uItem : (!m->items[i].Popup() && m->items[i].id == uItem))
                 chosen = i;
         if (chosen == m->items.size())
         {
@@ -310,7 +310,7 @@ UINT WINAPI GetMenuDefaultItem(HMENU hMenu, UINT fByPos, UINT gmdiFlags)
                                [](const MenuItem& i) { return (i.flags & MF_DEFAULT) != 0; });
         if (it == m->items.end())
             return static_cast<UINT>(-1);
-        if (!it->enabled() && (gmdiFlags & GMDI_USEDISABLED) == 0)
+        if (!it->Enabled() && (gmdiFlags & GMDI_USEDISABLED) == 0)
             return static_cast<UINT>(-1);
         Menu* sub = LookUpMenu(it->submenu);
         if (sub != nullptr && (gmdiFlags & GMDI_GOINTOPOPUPS) != 0)

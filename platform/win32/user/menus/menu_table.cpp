@@ -36,7 +36,7 @@ bool FindByCommand(Menu& menu, UINT id, ItemRef& out, int depth)
     for (std::size_t i = 0; i < menu.items.size(); ++i)
     {
         MenuItem& item = menu.items[i];
-        if (!item.popup() && item.id == id)
+        if (!item.Popup() && item.id == id)
         {
             out = {&menu, i};
             return true;

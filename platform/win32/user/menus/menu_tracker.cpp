@@ -200,7 +200,7 @@ void Tracker::Select(std::size_t level, int item, bool byMouse)
     const MenuItem* it = ItemOf(level, item);
     if (it == nullptr)
         return;
-    const UINT low = it->popup() ? static_cast<UINT>(item) : static_cast<UINT>(it->id);
+    const UINT low = it->Popup() ? static_cast<UINT>(item) : static_cast<UINT>(it->id);
     const UINT flags = (it->flags & kSelectFlags) | MF_HILITE |
                        (m_options.system ? MF_SYSMENU : 0u) | (byMouse ? MF_MOUSESELECT : 0u);
     Send(WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(low), static_cast<WORD>(flags)),
@@ -213,7 +213,7 @@ void Tracker::SelectFirst(std::size_t level)
     if (m == nullptr)
         return;
     for (std::size_t i = 0; i < m->items.size(); ++i)
-        if (!m->items[i].separator())
+        if (!m->items[i].Separator())
         {
             Select(level, static_cast<int>(i), false);
             return;
@@ -223,7 +223,7 @@ void Tracker::SelectFirst(std::size_t level)
 void Tracker::OpenSubmenu(std::size_t level, int item, bool selectFirst)
 {
     const MenuItem* it = ItemOf(level, item);
-    if (it == nullptr || !it->popup() || !it->enabled())
+    if (it == nullptr || !it->Popup() || !it->Enabled())
         return;
     if (m_levels.size() > level + 1 && m_levels[level + 1].parentItem == item)
     {
@@ -260,7 +260,7 @@ void Tracker::Step(int delta)
     for (int tries = 0; tries < n; ++tries)
     {
         i = ((i + delta) % n + n) % n;
-        if (!m->items[static_cast<std::size_t>(i)].separator())
+        if (!m->items[static_cast<std::size_t>(i)].Separator())
         {
             Select(level, i, false);
             return;
@@ -271,7 +271,7 @@ void Tracker::Step(int delta)
 void Tracker::Choose(std::size_t level, int item, bool byMouse, POINT at)
 {
     const MenuItem* it = ItemOf(level, item);
-    if (it == nullptr || it->separator() || it->popup() || !it->enabled())
+    if (it == nullptr || it->Separator() || it->Popup() || !it->Enabled())
         return;
     m_result.chosen = true;
     m_result.command = it->id;
@@ -286,7 +286,7 @@ void Tracker::Activate(std::size_t level, int item, bool byMouse, POINT at)
     const MenuItem* it = ItemOf(level, item);
     if (it == nullptr)
         return;
-    if (it->popup())
+    if (it->Popup())
         OpenSubmenu(level, item, !byMouse);
     else
         Choose(level, item, byMouse, at);
@@ -301,7 +301,7 @@ Hit Tracker::HitAt(POINT screen) const
             continue;
         const POINT corner = Corner(l.screen);
         int item = PopupItemAt(l.layout, {screen.x - corner.x, screen.y - corner.y});
-        if (const MenuItem* it = ItemOf(i, item); it != nullptr && it->separator())
+        if (const MenuItem* it = ItemOf(i, item); it != nullptr && it->Separator())
             item = -1;
         return {static_cast<int>(i), item};
     }
@@ -320,7 +320,7 @@ void Tracker::OnMouse(const MSG& m)
         if (hit.level < 0)
             return;
         Select(level, hit.item, true);
-        if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && it->popup())
+        if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && it->Popup())
             OpenSubmenu(level, hit.item, false);
         return;
     case WM_LBUTTONDOWN:
@@ -348,7 +348,7 @@ void Tracker::OnMouse(const MSG& m)
             return;
         }
         Select(level, hit.item, true);
-        if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && it->popup())
+        if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && it->Popup())
             OpenSubmenu(level, hit.item, false);
         return;
     case WM_LBUTTONUP:
@@ -359,7 +359,7 @@ void Tracker::OnMouse(const MSG& m)
         const bool right = m.message == WM_RBUTTONUP || m.message == WM_NCRBUTTONUP;
         const bool allowed = !right || m_options.system || (m_options.flags & TPM_RIGHTBUTTON) != 0;
         if (hit.level >= 0 && allowed)
-            if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && !it->popup())
+            if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && !it->Popup())
                 Choose(level, hit.item, true, p);
         return;
     }
@@ -377,7 +377,7 @@ void Tracker::OnCharacter(char ch)
     const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     std::vector<int> matches;
     for (std::size_t i = 0; i < m->items.size(); ++i)
-        if (!m->items[i].separator() && MnemonicOf(m->items[i].text) == wanted)
+        if (!m->items[i].Separator() && MnemonicOf(m->items[i].text) == wanted)
             matches.push_back(static_cast<int>(i));
     if (matches.empty())
     {
@@ -419,7 +419,7 @@ void Tracker::OnKey(MSG& m)
     case VK_END:
         if (const Menu* menu = LookUpMenu(m_levels[level].menu))
             for (std::size_t i = menu->items.size(); i-- > 0;)
-                if (!menu->items[i].separator())
+                if (!menu->items[i].Separator())
                 {
                     Select(level, static_cast<int>(i), false);
                     break;

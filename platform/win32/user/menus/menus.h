@@ -23,9 +23,9 @@ struct MenuItem
     std::string text;   // MF_STRING items; may hold "&" mnemonics and a "\t" accelerator
     ULONG_PTR data = 0; // MF_BITMAP's bitmap or MF_OWNERDRAW's item data
 
-    bool separator() const { return (flags & MF_SEPARATOR) != 0; }
-    bool popup() const { return submenu != nullptr; }
-    bool enabled() const { return (flags & (MF_GRAYED | MF_DISABLED)) == 0; }
+    bool Separator() const { return (flags & MF_SEPARATOR) != 0; }
+    bool Popup() const { return submenu != nullptr; }
+    bool Enabled() const { return (flags & (MF_GRAYED | MF_DISABLED)) == 0; }
 };
 
 struct Menu
@@ -47,7 +47,7 @@ struct ItemRef
 {
     Menu* menu = nullptr;
     std::size_t index = 0;
-    MenuItem* item() const { return menu != nullptr ? &menu->items[index] : nullptr; }
+    MenuItem* Item() const { return menu != nullptr ? &menu->items[index] : nullptr; }
 };
 ItemRef FindItem(Menu& menu, UINT idOrPosition, UINT flags);
 

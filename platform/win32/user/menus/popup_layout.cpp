@@ -52,7 +52,7 @@ PopupLayout LayOutPopup(const Menu& menu)
         textHeight = tm.tmHeight;
         for (const MenuItem& item : menu.items)
         {
-            if (item.separator())
+            if (item.Separator())
                 continue;
             acceleratorWidth =
                 std::max(acceleratorWidth, TextWidth(hdc, AcceleratorOf(item.text), DT_NOPREFIX));
@@ -63,7 +63,7 @@ PopupLayout LayOutPopup(const Menu& menu)
     {
         ScopedFont bold(hdc, CreateMenuFont(true));
         for (const MenuItem& item : menu.items)
-            if (!item.separator() && (item.flags & MF_DEFAULT) != 0)
+            if (!item.Separator() && (item.flags & MF_DEFAULT) != 0)
                 labelWidth = std::max(labelWidth, TextWidth(hdc, LabelOf(item.text), 0));
     }
     DeleteDC(hdc);
@@ -77,7 +77,7 @@ PopupLayout LayOutPopup(const Menu& menu)
     int y = kPopupFrame;
     for (const MenuItem& item : menu.items)
     {
-        const int h = item.separator() ? kSeparatorHeight : itemHeight;
+        const int h = item.Separator() ? kSeparatorHeight : itemHeight;
         layout.items.push_back({kPopupFrame, y, kPopupFrame + itemWidth, y + h});
         y += h;
     }

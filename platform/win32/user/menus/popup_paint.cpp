@@ -59,7 +59,7 @@ void PaintItem(HDC hdc, const MenuItem& item, const PopupLayout& layout, const R
                bool selected)
 {
     FillRect(hdc, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
-    if (item.separator())
+    if (item.Separator())
     {
         const int y = r.top + (r.bottom - r.top) / 2 - 1;
         RECT shadow{r.left + 1, y, r.right - 1, y + 1};
@@ -88,7 +88,7 @@ void PaintItem(HDC hdc, const MenuItem& item, const PopupLayout& layout, const R
     DrawTexts(hdc, item, layout, r, 0, 0);
     if ((item.flags & MF_CHECKED) != 0)
         DrawCentred(hdc, kCheck, r.left, r.left + layout.textOffset, r, color);
-    if (item.popup())
+    if (item.Popup())
         DrawCentred(hdc, kArrow, r.right - layout.textOffset, r.right, r, color);
 }
 

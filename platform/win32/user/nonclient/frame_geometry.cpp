@@ -51,7 +51,7 @@ RECT Button(int right, int top, int width, int height)
 
 } // namespace
 
-bool FrameLayout::empty() const
+bool FrameLayout::Empty() const
 {
     return EqualRect(&window, &client) != FALSE;
 }
@@ -140,7 +140,7 @@ int FrameHitTest(const FrameLayout& f, POINT screen)
         return HTNOWHERE;
     if (Inside(f.client, p))
         return HTCLIENT;
-    if (f.hasCaption())
+    if (f.HasCaption())
     {
         const RECT band{f.caption.left, f.caption.top, f.caption.right,
                         f.caption.top + f.captionBand};

@@ -124,7 +124,7 @@ void PaintFrame(HWND hwnd)
         HICON icon = CaptionIconOf(hwnd);
         OfferIconToHost(hwnd, icon != nullptr ? icon : FrameStateOf(hwnd).queriedIcon);
     }
-    if (f.empty())
+    if (f.Empty())
         return;
     const bool active = IsCaptionActive(hwnd);
     const int pressed = FrameStateOf(hwnd).pressed;
@@ -133,7 +133,7 @@ void PaintFrame(HWND hwnd)
                  [&](HDC hdc)
                  {
                      DrawBorders(hdc, f, active);
-                     if (f.hasCaption())
+                     if (f.HasCaption())
                          DrawCaption(hdc, text, f, active, pressed);
                  });
 }
@@ -143,7 +143,7 @@ void PaintCaption(HWND hwnd)
     if (!IsLiveWindow(hwnd) || !IsShowing(hwnd))
         return;
     const FrameLayout f = LayOutFrame(hwnd);
-    if (!f.hasCaption())
+    if (!f.HasCaption())
         return;
     const bool active = IsCaptionActive(hwnd);
     const int pressed = FrameStateOf(hwnd).pressed;

@@ -42,8 +42,8 @@ struct FrameLayout
     bool closeEnabled = false, maximizeEnabled = false, minimizeEnabled = false;
     HICON captionIcon = nullptr;
 
-    bool hasCaption() const { return captionBand > 0; }
-    bool empty() const;
+    bool HasCaption() const { return captionBand > 0; }
+    bool Empty() const;
 };
 
 // The layout of a live window, from what the window calls report of it.
