@@ -84,10 +84,11 @@ INT_PTR CDialog::DoModal()
     if (owner != nullptr && ::IsWindow(owner) && m_hWnd != nullptr && ::GetActiveWindow() == m_hWnd)
         ::SetActiveWindow(owner);
     if (m_hWnd != nullptr)
+    {
         ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
                        SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
-    if (m_hWnd != nullptr)
         DestroyWindow();
+    }
     else if (hWnd != nullptr && ::IsWindow(hWnd))
         ::DestroyWindow(hWnd); // created, but never attached
     return m_nModalResult;
