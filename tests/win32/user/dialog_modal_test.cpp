@@ -1,11 +1,13 @@
 // Modal dialogs: the owner disabled while the box runs and enabled (and
-// active) again before the box is destroyed, results returned by EndDialog,
-// a box inside a box, clicks and keys that end a box, and WM_QUIT.
+// active) again before the box is destroyed, results returned by EndDialog
+// (one called during WM_INITDIALOG ends the box unseen), a box inside a box,
+// clicks and keys that end a box, and WM_QUIT.
 #include "dialog_test.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 
 using namespace orva::test;
 using ::testing::ElementsAre;
@@ -124,6 +126,48 @@ TEST_F(Modal, TheOwnerIsDisabledWhileTheBoxRuns)
     EXPECT_EQ(Run(outer, top), IDOK);
     EXPECT_FALSE(ownerEnabledInside);
     EXPECT_TRUE(IsWindowEnabled(top));
+    DestroyWindow(top);
+}
+
+TEST_F(Modal, EndDialogDuringInitialisationEndsTheBoxUnseenAndUnfocused)
+{
+    HWND top = CreateTopLevel(0, 0, 400, 300, WS_POPUP | WS_VISIBLE,
+                              RecorderClass(0, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)));
+    SetActiveWindow(top);
+    RunUntilIdle();
+    log.Name(top, "owner");
+    HWND box = nullptr;
+    log.HandleAll(
+        [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT>
+        {
+            if (message != WM_INITDIALOG)
+                return std::nullopt;
+            box = hwnd;
+            log.Name(hwnd, "box");
+            for (int id : {IDOK, IDCANCEL})
+            {
+                RecordWindow(GetDlgItem(hwnd, id));
+                log.Name(GetDlgItem(hwnd, id), id == IDOK ? "ok" : "cancel");
+            }
+            EndDialog(hwnd, 42);
+            return TRUE; // asks for the first focus, which must never come
+        });
+    log.Clear();
+    EXPECT_EQ(Run(outer, top), 42);
+    EXPECT_FALSE(IsWindow(box));
+    // What a person could have noticed: the box shown, activated or focused,
+    // the owner disabled (WM_ENABLE) or deactivated.
+    const std::set<std::string> noticeable{"WM_INITDIALOG", "WM_SHOWWINDOW", "WM_NCACTIVATE",
+                                           "WM_ACTIVATE",   "WM_SETFOCUS",   "WM_KILLFOCUS",
+                                           "WM_ENABLE",     "WM_DESTROY"};
+    std::vector<std::string> seen;
+    for (const std::string& entry : log.Trace())
+        if (noticeable.count(entry.substr(entry.find(':') + 1)) != 0)
+            seen.push_back(entry);
+    EXPECT_THAT(seen, ElementsAre("box:WM_INITDIALOG", "box:WM_DESTROY", "ok:WM_DESTROY",
+                                  "cancel:WM_DESTROY"));
+    EXPECT_TRUE(IsWindowEnabled(top));
+    EXPECT_EQ(GetActiveWindow(), top);
     DestroyWindow(top);
 }
 

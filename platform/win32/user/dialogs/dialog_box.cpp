@@ -1,7 +1,7 @@
 // Modal dialogs: DialogBoxIndirectParam and DialogBoxParam run the dialog's
 // own message loop with the owner disabled; EndDialog ends it after the
-// current message. A WM_QUIT seen inside ends the box and is posted again for
-// the loop outside.
+// current message, or during WM_INITDIALOG before the box is ever shown. A
+// WM_QUIT seen inside ends the box and is posted again for the loop outside.
 #include "user/dialogs/dialogs.h"
 
 #include "user/core/window_system.h"
@@ -20,13 +20,8 @@ bool Ended(HWND dialog)
     return state == nullptr || state->ended;
 }
 
-INT_PTR RunModal(HWND dialog, HWND owner)
+void RunLoop(HWND dialog, HWND owner)
 {
-    StateOf(dialog).modal = true;
-    // As documented: the box is shown whatever its template said, then the owner disabled.
-    if (!IsWindowVisible(dialog))
-        ShowWindow(dialog, SW_SHOWNORMAL);
-    const bool disabledOwner = owner != nullptr && EnableWindow(owner, FALSE) == FALSE;
     const bool idleMessages = (GetWindowLongA(dialog, GWL_STYLE) & DS_NOIDLEMSG) == 0;
     MSG msg{};
     while (!Ended(dialog))
@@ -51,6 +46,20 @@ INT_PTR RunModal(HWND dialog, HWND owner)
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
+    }
+}
+
+INT_PTR RunModal(HWND dialog, HWND owner)
+{
+    // A box ended during WM_INITDIALOG goes unseen, its owner never disabled.
+    bool disabledOwner = false;
+    if (!Ended(dialog))
+    {
+        // As documented: the box is shown whatever its template said, then the owner disabled.
+        if (!IsWindowVisible(dialog))
+            ShowWindow(dialog, SW_SHOWNORMAL);
+        disabledOwner = owner != nullptr && EnableWindow(owner, FALSE) == FALSE;
+        RunLoop(dialog, owner);
     }
     DialogState* state = FindState(dialog);
     const INT_PTR result = state != nullptr && state->ended ? state->result : 0;
@@ -84,9 +93,14 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDia
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return -1;
     }
+    if (hDialogTemplate == nullptr)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
     const HWND owner = OwnerFor(hWndParent);
-    HWND dialog =
-        CreateDialogIndirectParamA(hInstance, hDialogTemplate, owner, lpDialogFunc, dwInitParam);
+    HWND dialog = CreateFromTemplate(hInstance, TemplateBytesAt(hInstance, hDialogTemplate), owner,
+                                     lpDialogFunc, dwInitParam, DialogRun::Modal);
     if (dialog == nullptr)
         return -1;
     return RunModal(dialog, owner);
@@ -100,8 +114,12 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND 
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return -1;
     }
+    const std::span<const BYTE> bytes = NamedTemplateBytes(hInstance, lpTemplateName);
+    if (bytes.empty())
+        return -1;
     const HWND owner = OwnerFor(hWndParent);
-    HWND dialog = CreateDialogParamA(hInstance, lpTemplateName, owner, lpDialogFunc, dwInitParam);
+    HWND dialog =
+        CreateFromTemplate(hInstance, bytes, owner, lpDialogFunc, dwInitParam, DialogRun::Modal);
     if (dialog == nullptr)
         return -1;
     return RunModal(dialog, owner);

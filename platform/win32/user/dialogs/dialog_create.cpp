@@ -243,7 +243,7 @@ HWND Fail(HWND dialog, HFONT font)
 } // namespace
 
 HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND parent, DLGPROC proc,
-                        LPARAM param)
+                        LPARAM param, DialogRun run)
 {
     if (parent == GetDesktopWindow())
         parent = nullptr;
@@ -279,6 +279,7 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
         return Fail(nullptr, font);
 
     DialogState& state = StateOf(dialog);
+    state.modal = run == DialogRun::Modal;
     state.font = font;
     state.ownsFont = font != nullptr;
     state.baseUnits = units;
@@ -305,6 +306,9 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
         SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (!IsWindow(dialog))
         return nullptr;
+    // Ended there, a modal box is destroyed by its loop before it is shown or focused.
+    if (const DialogState* s = FindState(dialog); s != nullptr && s->modal && s->ended)
+        return dialog;
     if (wantsFocus == 0)
     {
         if (DialogState* s = FindState(dialog))
@@ -347,6 +351,20 @@ std::span<const BYTE> TemplateBytesAt(HINSTANCE instance, const void* address)
     return {at, kLargestLooseTemplate};
 }
 
+std::span<const BYTE> NamedTemplateBytes(HINSTANCE instance, LPCSTR name)
+{
+    HRSRC found = FindResourceA(instance, name, RT_DIALOG);
+    if (found == nullptr)
+        return {};
+    const void* data = LockResource(LoadResource(instance, found));
+    if (data == nullptr)
+        return {};
+    const DWORD size = SizeofResource(instance, found);
+    if (size == 0)
+        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND); // an empty template is none
+    return {static_cast<const BYTE*>(data), size};
+}
+
 } // namespace orva::user::dialogs
 
 using namespace orva::user::dialogs;
@@ -366,15 +384,8 @@ HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTe
 HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
                                DLGPROC lpDialogFunc, LPARAM dwInitParam)
 {
-    HRSRC found = FindResourceA(hInstance, lpTemplateName, RT_DIALOG);
-    if (found == nullptr)
+    const std::span<const BYTE> bytes = NamedTemplateBytes(hInstance, lpTemplateName);
+    if (bytes.empty())
         return nullptr;
-    HGLOBAL loaded = LoadResource(hInstance, found);
-    const void* data = LockResource(loaded);
-    const DWORD size = SizeofResource(hInstance, found);
-    if (data == nullptr)
-        return nullptr;
-    return CreateFromTemplate(hInstance,
-                              std::span<const BYTE>(static_cast<const BYTE*>(data), size),
-                              hWndParent, lpDialogFunc, dwInitParam);
+    return CreateFromTemplate(hInstance, bytes, hWndParent, lpDialogFunc, dwInitParam);
 }

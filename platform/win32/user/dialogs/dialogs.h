@@ -24,7 +24,7 @@ struct DialogState
     HWND savedFocus = nullptr;
     bool focusDeclined = false; // WM_INITDIALOG returned FALSE: no first focus
     HWND lookFollows = nullptr; // the focus the default button's look was last set for
-    bool modal = false;
+    bool modal = false;         // run by DialogBox; known from before WM_INITDIALOG
     bool ended = false;
     INT_PTR result = 0;
 };
@@ -46,13 +46,22 @@ int MulDivRounded(int number, int numerator, int denominator);
 // measures them: the average width of "A".."Z""a".."z" rounded, the height.
 SIZE BaseUnitsOf(HFONT font);
 
+enum class DialogRun
+{
+    Modeless,
+    Modal, // DialogBox's: an EndDialog during WM_INITDIALOG leaves it unshown and unfocused
+};
+
 // Builds a dialog and its controls from template bytes; null on failure,
 // with nothing left behind.
 HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND parent, DLGPROC proc,
-                        LPARAM param);
+                        LPARAM param, DialogRun run = DialogRun::Modeless);
 // The bytes of a template given by address: held to the resource it lies
 // in, else as many as its structure could span.
 std::span<const BYTE> TemplateBytesAt(HINSTANCE instance, const void* address);
+// The bytes of the RT_DIALOG resource `name`; empty, with the error set, if
+// there is none.
+std::span<const BYTE> NamedTemplateBytes(HINSTANCE instance, LPCSTR name);
 
 // The control that would take the focus first: the first tab stop, or null.
 HWND FirstFocusControl(HWND dialog);
