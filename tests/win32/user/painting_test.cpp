@@ -1,10 +1,12 @@
 // Painting: update regions, erasing with the right brush only where invalid,
-// the order parents and children paint in, clipping, and what reaches the
-// screen.
+// the order parents and children paint in, validating children with their
+// parent, clipping, and what reaches the screen.
 #include "dialog_test_template.h"
 #include "user_test.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace orva::test;
 using ::testing::ElementsAre;
@@ -367,6 +369,74 @@ TEST_F(Painting, UpdateWindowPaintsAtOnceAndValidateRectCancels)
     RunUntilIdle();
     EXPECT_TRUE(log.Of(WM_PAINT).empty());
     DestroyWindow(w);
+}
+
+struct ValidateCase
+{
+    const char* name;
+    DWORD parentStyle;
+    DWORD firstStyle;                  // the child holding the grandchild
+    RECT validated;                    // in the parent's client area; empty for all of it
+    std::vector<std::string> painting; // who still gets WM_PAINT, in no order
+};
+
+class ValidateChildren : public Painting, public ::testing::WithParamInterface<ValidateCase>
+{
+};
+
+TEST_P(ValidateChildren, ValidatingAParentValidatesTheChildrenItDoesNotClip)
+{
+    const ValidateCase& c = GetParam();
+    HWND parent = CreateTopLevel(0, 0, 200, 100, WS_POPUP | WS_VISIBLE | c.parentStyle);
+    HWND first = CreateChild(parent, 1, 10, 10, 40, 40, WS_CHILD | WS_VISIBLE | c.firstStyle);
+    HWND grandchild = CreateChild(first, 3, 5, 5, 10, 10);
+    HWND second = CreateChild(parent, 2, 60, 10, 40, 40);
+    log.Name(parent, "parent");
+    log.Name(first, "first");
+    log.Name(grandchild, "grandchild");
+    log.Name(second, "second");
+    RunUntilIdle();
+    for (HWND w : {parent, first, grandchild, second})
+        InvalidateRect(w, nullptr, TRUE);
+    ValidateRect(parent, IsRectEmpty(&c.validated) ? nullptr : &c.validated);
+    log.Clear();
+    RunUntilIdle();
+    std::vector<std::string> painted;
+    for (const std::string& entry : log.Trace())
+        if (entry.ends_with(":WM_PAINT"))
+            painted.push_back(entry.substr(0, entry.find(':')));
+    EXPECT_THAT(painted, ::testing::UnorderedElementsAreArray(c.painting));
+    DestroyWindow(parent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ValidateChildren,
+    ::testing::Values(
+        ValidateCase{"WholeParentWithoutClipChildren", 0, 0, {}, {}},
+        ValidateCase{"LeftPartWithoutClipChildren", 0, 0, {0, 0, 55, 100}, {"parent", "second"}},
+        ValidateCase{
+            "ParentClipsChildren", WS_CLIPCHILDREN, 0, {}, {"first", "grandchild", "second"}},
+        ValidateCase{"StopsAtAChildThatClipsItsOwn", 0, WS_CLIPCHILDREN, {}, {"grandchild"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Painting, BeginPaintLeavesTheChildrenTheirOwnUpdateRegions)
+{
+    HWND parent = CreateTopLevel(0, 0, 200, 100);
+    HWND child = CreateChild(parent, 1, 10, 10, 40, 40);
+    RunUntilIdle();
+    InvalidateRect(parent, nullptr, TRUE);
+    PAINTSTRUCT ps;
+    ASSERT_NE(BeginPaint(parent, &ps), nullptr);
+    EndPaint(parent, &ps);
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(parent, &update, FALSE));
+    ASSERT_TRUE(GetUpdateRect(child, &update, FALSE));
+    EXPECT_EQ(update.right, 40);
+    log.Clear();
+    RunUntilIdle();
+    ASSERT_EQ(log.Of(WM_PAINT).size(), 1u);
+    EXPECT_EQ(log.Of(WM_PAINT).front().hwnd, child);
+    DestroyWindow(parent);
 }
 
 TEST_F(Painting, RegionsThatDoNotExistHereAreRefused)

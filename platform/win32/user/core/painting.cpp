@@ -289,7 +289,8 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
     Window* w = CheckedWindow(hWnd);
     if (w == nullptr)
         return FALSE;
-    ValidateClient(*w, lpRect, ChildRule::None);
+    // RedrawWindow's rule for children: validated too unless the window clips them.
+    ValidateClient(*w, lpRect, ChildRule::Default);
     return TRUE;
 }
 
