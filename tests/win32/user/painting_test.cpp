@@ -1,6 +1,7 @@
 // Painting: update regions, erasing with the right brush only where invalid,
 // the order parents and children paint in, validating children with their
-// parent, clipping, and what reaches the screen.
+// parent, invalidating every window at once, clipping, and what reaches the
+// screen.
 #include "dialog_test_template.h"
 #include "user_test.h"
 
@@ -437,6 +438,37 @@ TEST_F(Painting, BeginPaintLeavesTheChildrenTheirOwnUpdateRegions)
     ASSERT_EQ(log.Of(WM_PAINT).size(), 1u);
     EXPECT_EQ(log.Of(WM_PAINT).front().hwnd, child);
     DestroyWindow(parent);
+}
+
+TEST_F(Painting, InvalidatingEveryWindowErasesBeforeReturningAndPaintsLater)
+{
+    HWND a = CreateTopLevel(0, 0, 100, 80, WS_POPUP | WS_VISIBLE | WS_BORDER);
+    HWND child = CreateChild(a, 1, 10, 10, 40, 40, WS_CHILD | WS_VISIBLE | WS_BORDER);
+    HWND b = CreateTopLevel(200, 0, 100, 80, WS_POPUP | WS_VISIBLE | WS_BORDER);
+    log.Name(a, "a");
+    log.Name(child, "child");
+    log.Name(b, "b");
+    RunUntilIdle();
+    log.Clear();
+    ASSERT_TRUE(InvalidateRect(nullptr, nullptr, TRUE));
+    const auto before = log.Trace();
+    for (const char* expected : {"a:WM_NCPAINT", "a:WM_ERASEBKGND", "child:WM_NCPAINT",
+                                 "child:WM_ERASEBKGND", "b:WM_NCPAINT", "b:WM_ERASEBKGND"})
+        EXPECT_THAT(before, ::testing::Contains(expected));
+    const auto at = [&](const char* entry)
+    { return std::find(before.begin(), before.end(), entry) - before.begin(); };
+    EXPECT_LT(at("a:WM_NCPAINT"), at("a:WM_ERASEBKGND"));
+    EXPECT_LT(at("a:WM_ERASEBKGND"), at("child:WM_ERASEBKGND")) << "parents first";
+    EXPECT_TRUE(log.Of(WM_PAINT).empty()) << "WM_PAINT waits for the queue";
+    log.Clear();
+    RunUntilIdle();
+    std::vector<HWND> painted;
+    for (const LoggedMessage& m : log.Of(WM_PAINT))
+        painted.push_back(m.hwnd);
+    EXPECT_THAT(painted, ::testing::UnorderedElementsAre(a, child, b));
+    EXPECT_TRUE(log.Of(WM_ERASEBKGND).empty()) << "erased once, before InvalidateRect returned";
+    DestroyWindow(a);
+    DestroyWindow(b);
 }
 
 TEST_F(Painting, RegionsThatDoNotExistHereAreRefused)

@@ -88,6 +88,19 @@ void PaintTree(HWND hwnd, bool eraseOnly, ChildRule rule)
         PaintTree(*it, eraseOnly, RuleForChildren(rule));
 }
 
+// What a null window asks of InvalidateRect and ValidateRect: every window
+// invalidated with its frame, the WM_NCPAINT and WM_ERASEBKGND sent before
+// returning; WM_PAINT comes from the queue.
+void InvalidateEveryWindowNow()
+{
+    const std::vector<HWND> tops = TopLevelWindows();
+    for (HWND top : tops)
+        if (Window* t = LookUpWindow(top))
+            InvalidateEverything(*t);
+    for (HWND top : tops)
+        PaintTree(top, true, ChildRule::All);
+}
+
 } // namespace
 
 void InvalidateClient(Window& w, const RECT* rect, bool erase, ChildRule rule)
@@ -254,9 +267,7 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
 {
     if (hWnd == nullptr)
     {
-        for (HWND top : TopLevelWindows())
-            if (Window* t = LookUpWindow(top))
-                InvalidateEverything(*t);
+        InvalidateEveryWindowNow();
         return TRUE;
     }
     Window* w = CheckedWindow(hWnd);
@@ -280,10 +291,7 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
 {
     if (hWnd == nullptr)
     {
-        // As documented: a null window repaints everything at once.
-        for (HWND top : std::vector<HWND>(TopLevelWindows()))
-            RedrawWindow(top, nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASENOW);
+        InvalidateEveryWindowNow();
         return TRUE;
     }
     Window* w = CheckedWindow(hWnd);
