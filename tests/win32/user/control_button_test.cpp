@@ -1,9 +1,12 @@
 // Buttons driven through real input: a click on a push button, pressing and
-// leaving, Space, the automatic check box, and the owner-drawn button's
-// WM_DRAWITEM actions and states with its click and double-click notices.
+// leaving, Space, the automatic check box, the repaint of a push button the
+// focus leaves, and the owner-drawn button's WM_DRAWITEM actions and states
+// with its click and double-click notices.
 #include "dialog_test.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace orva::test;
 using ::testing::ElementsAre;
@@ -155,6 +158,23 @@ TEST_F(Buttons, AutomaticCheckBoxTogglesOnEachClickAndAnswersTheCheckCalls)
     DestroyWindow(dialog);
 }
 
+TEST_F(Buttons, APushButtonRepaintsWholeAfterLosingTheFocus)
+{
+    HWND dialog = MakeDialog(BS_PUSHBUTTON);
+    HWND button = GetDlgItem(dialog, kButton);
+    SetFocus(button);
+    Pump(dialog);
+    RecordWindow(button);
+    log.Name(button, "button");
+    log.Clear();
+    Key(dialog, VK_TAB);
+    const auto trace = log.Trace();
+    const auto lost = std::find(trace.begin(), trace.end(), "button:WM_KILLFOCUS");
+    ASSERT_NE(lost, trace.end());
+    EXPECT_NE(std::find(lost, trace.end(), "button:WM_PAINT"), trace.end());
+    DestroyWindow(dialog);
+}
+
 // What the owner was asked to draw: "action/state" in ODA_ and ODS_ bits.
 std::vector<std::string> Drawn(const std::vector<DRAWITEMSTRUCT>& items)
 {
@@ -248,5 +268,52 @@ TEST_F(OwnerDrawn, LosingTheFocusDrawsTheFocusAction)
     EXPECT_EQ(items[0].itemState, 0u);
     DestroyWindow(dialog);
 }
+
+struct FocusLossCase
+{
+    const char* name;
+    bool heldBySpace; // Space is down on the button when the focus goes
+    std::vector<std::string> drawn;
+};
+
+class OwnerDrawnFocusLoss : public OwnerDrawn, public ::testing::WithParamInterface<FocusLossCase>
+{
+};
+
+TEST_P(OwnerDrawnFocusLoss, TheFocusActionThenTheWholeButtonAndAPressIsReleased)
+{
+    const FocusLossCase& c = GetParam();
+    HWND dialog = MakeDialog(BS_OWNERDRAW);
+    HWND button = GetDlgItem(dialog, kButton);
+    SetFocus(button);
+    if (c.heldBySpace)
+        host.KeyDown(VK_SPACE);
+    Pump(dialog);
+    items.clear();
+    log.Clear();
+    Key(dialog, VK_TAB);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kOther));
+    EXPECT_EQ(Drawn(items), c.drawn);
+    EXPECT_EQ(SendMessageA(button, BM_GETSTATE, 0, 0) & (BST_PUSHED | BST_FOCUS), 0);
+    if (c.heldBySpace)
+        host.KeyUp(VK_SPACE);
+    Pump(dialog);
+    EXPECT_TRUE(Commands().empty()) << "a press the focus left is no click";
+    DestroyWindow(dialog);
+}
+
+std::string Item(UINT action, UINT state)
+{
+    return std::to_string(action) + "/" + std::to_string(state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OwnerDrawnFocusLoss,
+    ::testing::Values(FocusLossCase{"Idle", false, {Item(ODA_FOCUS, 0), Item(ODA_DRAWENTIRE, 0)}},
+                      FocusLossCase{"HeldBySpace",
+                                    true,
+                                    {Item(ODA_SELECT, ODS_FOCUS), Item(ODA_FOCUS, 0),
+                                     Item(ODA_DRAWENTIRE, 0)}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

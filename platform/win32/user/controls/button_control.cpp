@@ -172,6 +172,22 @@ void Focus(HWND hwnd, bool focused)
     RedrawNow(hwnd, ODA_FOCUS);
 }
 
+// A push button, owner-drawn ones included, has its focus rectangle
+// invalidated when the focus goes: after the focus action it repaints whole.
+bool RepaintsAfterLosingFocus(UINT type)
+{
+    switch (type)
+    {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+    case BS_PUSHBOX:
+    case BS_OWNERDRAW:
+        return true;
+    default:
+        return false;
+    }
+}
+
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!IsLiveWindow(hwnd))
@@ -297,6 +313,8 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         if (IsWindow(hwnd))
             Focus(hwnd, false);
+        if (IsWindow(hwnd) && RepaintsAfterLosingFocus(ButtonType(hwnd)))
+            InvalidateRect(hwnd, nullptr, TRUE);
         if (IsWindow(hwnd) && (GetWindowLongA(hwnd, GWL_STYLE) & BS_NOTIFY) != 0)
             Notify(hwnd, BN_KILLFOCUS);
         return 0;
