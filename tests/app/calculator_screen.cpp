@@ -111,9 +111,11 @@ Image KeyImage(const ProgramRun& run, int key)
 
 ::testing::AssertionResult KeysShow(const ProgramRun& run, Strip strip)
 {
+    const Image screen = run.Screen();
     for (int key = 0; key < kKeys; ++key)
     {
-        const ::testing::AssertionResult shows = ShowsCell(KeyImage(run, key), key, strip);
+        const Image image = ProgramRun::Crop(screen, ProgramRun::ScreenRect(run.Key(key)));
+        const ::testing::AssertionResult shows = ShowsCell(image, key, strip);
         if (!shows)
             return ::testing::AssertionFailure() << "key " << key << ": " << shows.message();
     }

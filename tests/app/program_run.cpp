@@ -101,9 +101,8 @@ std::string ProgramRun::FieldText(int id) const
     return text;
 }
 
-Image ProgramRun::ScreenArea(const RECT& rect) const
+Image ProgramRun::Crop(const Image& screen, const RECT& rect)
 {
-    const Image screen = Screen();
     Image area;
     area.width = rect.right - rect.left;
     area.height = rect.bottom - rect.top;

@@ -9,6 +9,7 @@
 
 #include "headless_host.h"
 #include "png_file.h"
+#include "resource.h"
 
 #include <windows.h>
 
@@ -45,11 +46,12 @@ public:
     HWND Calculator() const; // the window titled "ORVA NUMERIKA"
     HWND ActiveBox() const;  // the About box has no title: it is the active window
     HWND Control(int id) const { return GetDlgItem(Calculator(), id); }
-    HWND Key(int index) const { return Control(10000 + index); }
+    HWND Key(int index) const { return Control(IDC_KEY_FIRST + index); }
     static RECT ScreenRect(HWND hwnd);
     std::string FieldText(int id) const; // a static of the calculator
     Image Screen() const { return host.ComposedScreen(); }
-    Image ScreenArea(const RECT& rect) const;
+    Image ScreenArea(const RECT& rect) const { return Crop(Screen(), rect); }
+    static Image Crop(const Image& screen, const RECT& rect);
     Image ClientArea(HWND hwnd) const; // as the screen shows it
 
     // The mouse. Clicks come a while after the one before, so two of them
