@@ -1,7 +1,8 @@
 // Buttons driven through real input: a click on a push button, pressing and
-// leaving, Space, the automatic check box, the repaint of a push button the
-// focus leaves, and the owner-drawn button's WM_DRAWITEM actions and states
-// with its click and double-click notices.
+// leaving, Space, the automatic check box, which styles report a double
+// click, the repaint of a push button the focus leaves, and the owner-drawn
+// button's WM_DRAWITEM actions and states with its click and double-click
+// notices.
 #include "dialog_test.h"
 
 #include <gmock/gmock.h>
@@ -157,6 +158,51 @@ TEST_F(Buttons, AutomaticCheckBoxTogglesOnEachClickAndAnswersTheCheckCalls)
     EXPECT_EQ(SendDlgItemMessageA(dialog, kOther, BM_GETCHECK, 0, 0), 0) << "push buttons";
     DestroyWindow(dialog);
 }
+
+struct DoubleClickCase
+{
+    const char* name;
+    DWORD style;
+    std::vector<std::string> commands; // "id:code"; 0 is BN_CLICKED, 5 BN_DOUBLECLICKED
+    UINT checkAfter;
+};
+
+class ButtonDoubleClick : public Buttons, public ::testing::WithParamInterface<DoubleClickCase>
+{
+};
+
+TEST_P(ButtonDoubleClick, OnlyTheDocumentedStylesReportTheSecondClickAsADoubleClick)
+{
+    const DoubleClickCase c = GetParam();
+    HWND dialog = MakeDialog(c.style);
+    HWND button = GetDlgItem(dialog, kButton);
+    log.Clear();
+    const POINT p = Inside(button);
+    host.DoubleClick({p.x, p.y});
+    Pump(dialog);
+    EXPECT_EQ(Commands(), c.commands);
+    EXPECT_EQ(SendMessageA(button, BM_GETCHECK, 0, 0), static_cast<LRESULT>(c.checkAfter));
+    DestroyWindow(dialog);
+}
+
+const std::vector<std::string> kTwoClicks{"20:0", "20:0"};
+const std::vector<std::string> kClickThenDouble{"20:0", "20:5"};
+// BS_NOTIFY also tells of the focus the first click brings (BN_SETFOCUS, 6).
+const std::vector<std::string> kFocusClickThenDouble{"20:6", "20:0", "20:5"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, ButtonDoubleClick,
+    ::testing::Values(DoubleClickCase{"Push", BS_PUSHBUTTON, kTwoClicks, BST_UNCHECKED},
+                      DoubleClickCase{"PushNotify", BS_PUSHBUTTON | BS_NOTIFY,
+                                      kFocusClickThenDouble, BST_UNCHECKED},
+                      DoubleClickCase{"AutoCheckBox", BS_AUTOCHECKBOX, kTwoClicks, BST_UNCHECKED},
+                      DoubleClickCase{"Radio", BS_RADIOBUTTON, kClickThenDouble, BST_UNCHECKED},
+                      DoubleClickCase{"AutoRadio", BS_AUTORADIOBUTTON, kTwoClicks, BST_CHECKED},
+                      DoubleClickCase{"AutoRadioNotify", BS_AUTORADIOBUTTON | BS_NOTIFY,
+                                      kFocusClickThenDouble, BST_CHECKED},
+                      DoubleClickCase{"UserButton", BS_USERBUTTON, kClickThenDouble, BST_UNCHECKED},
+                      DoubleClickCase{"OwnerDrawn", BS_OWNERDRAW, kClickThenDouble, BST_UNCHECKED}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Buttons, APushButtonRepaintsWholeAfterLosingTheFocus)
 {

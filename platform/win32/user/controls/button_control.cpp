@@ -1,7 +1,7 @@
 // The "Button" class: pressed while the mouse is held inside it with the
-// capture, clicked on release inside or by Space, BN_CLICKED (and for
-// owner-drawn buttons BN_DOUBLECLICKED) to the parent, the check state of
-// check boxes and radio buttons, and the BM_ messages.
+// capture, clicked on release inside or by Space, BN_CLICKED (and for the
+// styles that report them, BN_DOUBLECLICKED) to the parent, the check state
+// of check boxes and radio buttons, and the BM_ messages.
 #include "user/controls/controls.h"
 
 #include "user/dialogs/dialogs.h"
@@ -29,11 +29,6 @@ bool Checkable(UINT type)
     default:
         return false;
     }
-}
-
-bool IsRadio(UINT type)
-{
-    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
 }
 
 // Redraws at once, as the real control does on each change of state.
@@ -143,11 +138,13 @@ LRESULT DialogCode(HWND hwnd)
 }
 
 // The buttons that tell their parent of a double click rather than take it
-// as a second press.
+// as a second press: as documented, BS_USERBUTTON, BS_RADIOBUTTON and
+// BS_OWNERDRAW always, any other (the automatic radio button too) only with
+// BS_NOTIFY.
 bool NotifiesDoubleClicks(HWND hwnd)
 {
     const UINT type = ButtonType(hwnd);
-    return type == BS_OWNERDRAW || type == BS_USERBUTTON || IsRadio(type) ||
+    return type == BS_OWNERDRAW || type == BS_USERBUTTON || type == BS_RADIOBUTTON ||
            (GetWindowLongA(hwnd, GWL_STYLE) & BS_NOTIFY) != 0;
 }
 
