@@ -131,10 +131,9 @@ TEST_F(Modal, TheOwnerIsDisabledWhileTheBoxRuns)
 
 TEST_F(Modal, EndDialogDuringInitialisationEndsTheBoxUnseenAndUnfocused)
 {
-    HWND top = CreateTopLevel(0, 0, 400, 300, WS_POPUP | WS_VISIBLE,
-                              RecorderClass(0, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)));
-    SetActiveWindow(top);
+    HWND top = CreateTopLevel(0, 0, 400, 300);
     RunUntilIdle();
+    ASSERT_EQ(GetActiveWindow(), top);
     log.Name(top, "owner");
     HWND box = nullptr;
     log.HandleAll(
