@@ -4,6 +4,9 @@
 
 #include "magnifier.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +51,20 @@ Uint32 WindowFlags(SurfaceRole role)
     return flags;
 }
 
+XErrorHandler g_nextX11ErrorHandler = nullptr;
+
+// SDL 2.26 wakes its own event wait by sending a message, over a second
+// connection, to its newest window. When that window (a menu, a box) is
+// destroyed before the server delivers the message, the server answers
+// BadWindow, and Xlib's default handler would end the program over a message
+// nobody needed. Every other error goes on to the handler SDL installed.
+int IgnoreLostWakeUps(::Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent)
+        return 0;
+    return g_nextX11ErrorHandler != nullptr ? g_nextX11ErrorHandler(display, error) : 0;
+}
+
 // Opens the display for a desktop program; what went wrong, or nothing.
 std::string OpenDisplay(const std::string& programName)
 {
@@ -77,6 +94,9 @@ std::string OpenDisplay(const std::string& programName)
                                                     : std::string("WAYLAND_DISPLAY=") + wayland;
         return "cannot open a display (" + named + "): " + SDL_GetError();
     }
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    if (chosen != nullptr && std::string_view(chosen) == "x11")
+        g_nextX11ErrorHandler = XSetErrorHandler(IgnoreLostWakeUps);
     // Characters come from the window system's keyboard layout, not from an
     // input method.
     SDL_StopTextInput();
