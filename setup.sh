@@ -9,7 +9,7 @@ PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libpng-dev fonts-wine
     libsdl2-dev                   # real windows on a Linux desktop
-    xvfb xdotool imagemagick x11-apps desktop-file-utils # end-to-end tests and their checks
+    xvfb xdotool imagemagick x11-apps x11-utils openbox desktop-file-utils # end-to-end tests and their checks
     llvm clang libclang-rt-14-dev # llvm-rc, and clang with libFuzzer
     g++-mingw-w64-i686            # the 32-bit Windows build
     valgrind                      # bench/callgrind_counts.sh

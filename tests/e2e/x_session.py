@@ -1,0 +1,190 @@
+"""An X server of the test's own (Xvfb) and what a person does on it: start
+programs, find their windows, move and click the mouse, type, and look at
+the screen. Every wait has a deadline, and the server and every program
+started on it end with the test, however it ends: normally, by an
+exception, by a signal, or killed (the kernel ends them with their parent)."""
+
+import ctypes
+import os
+import select
+import signal
+import subprocess
+import time
+
+import pictures
+
+_PR_SET_PDEATHSIG = 1
+
+
+class Timeout(Exception):
+    pass
+
+
+def _end_with_parent():
+    """Run in each child before it starts: the kernel kills it when the test
+    process goes, even by SIGKILL."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+    os.setpgid(0, 0)
+
+
+def _stop(process, grace=3):
+    if process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    try:
+        process.wait(grace)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait(grace)
+
+
+def end_on_signals():
+    """SIGTERM, SIGINT and SIGHUP end the test through its cleanup."""
+    def leave(number, _frame):
+        raise SystemExit(f"stopped by signal {number}")
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(number, leave)
+
+
+def wait_until(what, attempt, timeout, interval=0.05):
+    """Calls attempt() until it returns something other than None, at most
+    `timeout` seconds; raises Timeout naming `what` when it never does."""
+    deadline = time.monotonic() + timeout
+    while True:
+        got = attempt()
+        if got is not None:
+            return got
+        if time.monotonic() > deadline:
+            raise Timeout(f"{what}: nothing after {timeout} s")
+        time.sleep(interval)
+
+
+class XServer:
+    """Xvfb on a display number it chooses itself, until close()."""
+
+    def __init__(self, width, height, log_path, timeout=20):
+        self._programs = []
+        self._log = open(log_path, "ab")
+        read_end, write_end = os.pipe()
+        try:
+            self._server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self._log,
+                stderr=self._log, preexec_fn=_end_with_parent)
+            os.close(write_end)
+            write_end = None
+            self.display = ":" + self._read_display(read_end, timeout)
+        except BaseException:
+            if write_end is not None:
+                os.close(write_end)
+            self.close()
+            raise
+        finally:
+            os.close(read_end)
+        self.width, self.height = width, height
+
+    def _read_display(self, pipe, timeout):
+        deadline = time.monotonic() + timeout
+        text = b""
+        while not text.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([pipe], [], [], left)[0]:
+                raise Timeout(f"Xvfb named no display within {timeout} s")
+            chunk = os.read(pipe, 64)
+            if not chunk:
+                raise RuntimeError(f"Xvfb ended with status {self._server.wait(5)} "
+                                   "before naming its display")
+            text += chunk
+        return text.decode().strip()
+
+    def close(self):
+        for program in reversed(self._programs):
+            _stop(program)
+        self._programs.clear()
+        if getattr(self, "_server", None) is not None:
+            _stop(self._server)
+        self._log.close()
+
+    def environment(self, **extra):
+        env = dict(os.environ, DISPLAY=self.display)
+        env.pop("WAYLAND_DISPLAY", None)
+        env.update(extra)
+        return env
+
+    def start(self, command, **environment):
+        """A program on this display, with its output in the server's log."""
+        program = subprocess.Popen(command, env=self.environment(**environment),
+                                   stdin=subprocess.DEVNULL, stdout=self._log,
+                                   stderr=self._log, preexec_fn=_end_with_parent)
+        self._programs.append(program)
+        return program
+
+    def start_window_manager(self, command, timeout=20):
+        """A window manager, once it has taken the screen (it names itself
+        on the root window)."""
+        manager = self.start(command)
+
+        def running():
+            if manager.poll() is not None:
+                raise RuntimeError(f"{command[0]} ended with status {manager.returncode}")
+            _, out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+            return True if "window id" in out else None
+        wait_until(f"{command[0]} to manage the screen", running, timeout)
+
+    def run(self, *command, timeout=15):
+        done = subprocess.run(command, env=self.environment(), stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=timeout)
+        return done.returncode, done.stdout.decode()
+
+    def xdotool(self, *arguments):
+        status, out = self.run("xdotool", *map(str, arguments))
+        if status != 0:
+            raise RuntimeError(f"xdotool {' '.join(map(str, arguments))} failed ({status})")
+        return out
+
+    # Windows
+
+    def visible_windows(self, **search):
+        """Ids of the mapped windows that xdotool's search finds, e.g.
+        name="^ORVA NUMERIKA$" or pid=1234."""
+        arguments = ["search", "--onlyvisible"]
+        for option, value in search.items():
+            arguments += [f"--{option}", str(value)]
+        status, out = self.run("xdotool", *arguments)
+        return [int(line) for line in out.split()] if status == 0 else []
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window on the screen; None once it is gone."""
+        status, out = self.run("xdotool", "getwindowgeometry", "--shell", str(window))
+        if status != 0:
+            return None
+        values = {}
+        for line in out.split():
+            name, _, value = line.partition("=")
+            values[name] = int(value)
+        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+
+    # Input
+
+    def move(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+    def click(self, x, y, times=1):
+        self.xdotool("mousemove", x, y, "click", "--repeat", times, "--delay", 80, 1)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 50, *keys)
+
+    # The screen
+
+    def screenshot(self):
+        done = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
+                              stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+        if done.returncode != 0:
+            raise RuntimeError(f"import failed: {done.stderr.decode().strip()}")
+        return pictures.read_ppm(done.stdout)
