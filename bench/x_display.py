@@ -1,0 +1,120 @@
+"""A client connection to an X server through Xlib (ctypes, no packages),
+for looking at the screen quickly enough to time a program's first frame:
+the mapped top-level windows by name, and a window's pixels from the screen."""
+
+import ctypes
+import ctypes.util
+import zlib
+
+_IS_VIEWABLE = 2
+_Z_PIXMAP = 2
+_ALL_PLANES = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
+
+
+class _WindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int),
+                ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong),
+                ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
+                ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
+                ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class _Image(ctypes.Structure):
+    pass
+
+
+_Image._fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int),
+                   ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                   ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                   ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                   ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                   ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                   ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong),
+                   ("blue_mask", ctypes.c_ulong), ("obdata", ctypes.c_void_p),
+                   ("create_image", ctypes.c_void_p),
+                   ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.POINTER(_Image)))]
+
+
+class Display:
+    def __init__(self, name):
+        self._x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x = self._x
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                 ctypes.POINTER(ctypes.c_ulong),
+                                 ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                 ctypes.POINTER(ctypes.c_uint)]
+        x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                 ctypes.POINTER(ctypes.c_char_p)]
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                           ctypes.POINTER(_WindowAttributes)]
+        x.XGetImage.restype = ctypes.POINTER(_Image)
+        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        # A window may go between two requests; its error must not end us.
+        self._ignore = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
+            lambda display, error: 0)
+        x.XSetErrorHandler(ctypes.cast(self._ignore, ctypes.c_void_p))
+        self._display = x.XOpenDisplay(name.encode())
+        if not self._display:
+            raise RuntimeError(f"cannot open the X display {name}")
+        self._root = x.XDefaultRootWindow(self._display)
+
+    def close(self):
+        if self._display:
+            self._x.XCloseDisplay(self._display)
+            self._display = None
+
+    def mapped_window(self, title):
+        """The viewable top-level window of that title, as (id, x, y, width,
+        height), or None."""
+        x = self._x
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        count = ctypes.c_uint()
+        if not x.XQueryTree(self._display, self._root, ctypes.byref(root), ctypes.byref(parent),
+                            ctypes.byref(children), ctypes.byref(count)):
+            return None
+        try:
+            for i in range(count.value):
+                window = children[i]
+                name = ctypes.c_char_p()
+                if not x.XFetchName(self._display, window, ctypes.byref(name)):
+                    continue
+                matches = name.value == title.encode()
+                x.XFree(name)
+                if not matches:
+                    continue
+                a = _WindowAttributes()
+                if x.XGetWindowAttributes(self._display, window, ctypes.byref(a)) and \
+                        a.map_state == _IS_VIEWABLE:
+                    return window, a.x, a.y, a.width, a.height
+        finally:
+            if children:
+                x.XFree(children)
+        return None
+
+    def area_checksum(self, left, top, width, height):
+        """A checksum of what the screen shows in that rectangle."""
+        image = self._x.XGetImage(self._display, self._root, left, top, width, height,
+                                  _ALL_PLANES, _Z_PIXMAP)
+        if not image:
+            return None
+        try:
+            size = image.contents.bytes_per_line * image.contents.height
+            return zlib.crc32(ctypes.string_at(image.contents.data, size))
+        finally:
+            image.contents.destroy_image(image)
