@@ -225,7 +225,11 @@ class Session:
         # A window manager, as on a desktop: without one SDL gives the
         # keyboard to every window it shows, popup menus too. It binds no
         # keys or buttons of its own, so Alt+Space reaches the program.
-        self.x.start_window_manager(["openbox", "--config-file", options.openbox_config])
+        try:
+            self.x.start_window_manager(["openbox", "--config-file", options.openbox_config])
+        except BaseException:
+            self.x.close()
+            raise
         self.shots = 0
 
     def close(self):
