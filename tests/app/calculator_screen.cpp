@@ -111,7 +111,11 @@ Image KeyImage(const ProgramRun& run, int key)
 
 ::testing::AssertionResult KeysShow(const ProgramRun& run, Strip strip)
 {
-    const Image screen = run.Screen();
+    return KeysShow(run, run.Screen(), strip);
+}
+
+::testing::AssertionResult KeysShow(const ProgramRun& run, const Image& screen, Strip strip)
+{
     for (int key = 0; key < kKeys; ++key)
     {
         const Image image = ProgramRun::Crop(screen, ProgramRun::ScreenRect(run.Key(key)));

@@ -42,8 +42,10 @@ Image KeyImage(const ProgramRun& run, int key);
 // The two images are the same, pixel for pixel.
 ::testing::AssertionResult SamePixels(const Image& actual, const Image& expected);
 
-// Every key shows its own cell of `strip`, released.
+// Every key shows its own cell of `strip`, released, on the screen as it is
+// now or as `screen` holds it.
 ::testing::AssertionResult KeysShow(const ProgramRun& run, Strip strip);
+::testing::AssertionResult KeysShow(const ProgramRun& run, const Image& screen, Strip strip);
 
 // The strip that every key and the word strip, showing `word`, are drawn
 // from; nothing when it is neither strip alone.

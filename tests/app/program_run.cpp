@@ -112,12 +112,12 @@ Image ProgramRun::Crop(const Image& screen, const RECT& rect)
     return area;
 }
 
-Image ProgramRun::ClientArea(HWND hwnd) const
+Image ProgramRun::ClientArea(HWND hwnd, const Image& screen)
 {
     RECT client{};
     GetClientRect(hwnd, &client);
     MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    return ScreenArea(client);
+    return Crop(screen, client);
 }
 
 void ProgramRun::NextClickTime()

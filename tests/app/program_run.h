@@ -52,7 +52,9 @@ public:
     Image Screen() const { return host.ComposedScreen(); }
     Image ScreenArea(const RECT& rect) const { return Crop(Screen(), rect); }
     static Image Crop(const Image& screen, const RECT& rect);
-    Image ClientArea(HWND hwnd) const; // as the screen shows it
+    // The window's client area as the screen shows it.
+    Image ClientArea(HWND hwnd) const { return ClientArea(hwnd, Screen()); }
+    static Image ClientArea(HWND hwnd, const Image& screen);
 
     // The mouse. Clicks come a while after the one before, so two of them
     // are never taken for a double click.

@@ -253,7 +253,8 @@ void Session::CheckWhatIsSeen(const ProgramRun& p) const
 
     ASSERT_EQ(p.ActiveBox(), p.Calculator());
     // The strip, read back slot by slot against the strip of the mode.
-    const Image client = p.ClientArea(p.Calculator());
+    const Image screen = p.Screen();
+    const Image client = ProgramRun::ClientArea(p.Calculator(), screen);
     std::vector<int> shown;
     int sum = 0;
     for (int slot = 0; slot < kSlots; ++slot)
@@ -278,7 +279,7 @@ void Session::CheckWhatIsSeen(const ProgramRun& p) const
     EXPECT_EQ(shown, typed) << "the strip against what was typed";
     EXPECT_EQ(p.FieldText(IDC_HOVER_TEXT),
               m_hover < 0 ? "" : static_cast<LPCTSTR>(g_keyLabels[m_hover]));
-    EXPECT_TRUE(KeysShow(p, m_mode));
+    EXPECT_TRUE(KeysShow(p, screen, m_mode));
 }
 
 TEST(RandomSession, ShowsWhatWasTypedAfterEveryStepAndLeavesNothingBehind)
