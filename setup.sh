@@ -14,6 +14,8 @@ PACKAGES=(
     g++-mingw-w64-i686            # the 32-bit Windows build
     valgrind                      # bench/callgrind_counts.sh
 )
+# Only the test command runs the Windows build, under Wine's 32-bit part.
+WINE_PACKAGES=(wine wine32:i386)
 JOBS=$(nproc)
 # Every build the test command makes has its tests and treats warnings as
 # errors; a user's build does not, so a newer compiler's warning never stops it.
@@ -21,13 +23,17 @@ CHECKED=(-DORVA_WERROR=ON -DBUILD_TESTING=ON)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
+# install_packages [package...]: the build's packages and any others named.
 install_packages() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "${PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
     echo "Installing: ${missing[*]}"
+    if [[ " ${missing[*]}" == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        as_root dpkg --add-architecture i386
+    fi
     as_root apt-get update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
@@ -45,6 +51,15 @@ run_tests() {
     ctest --test-dir "$dir" -j"$JOBS" --output-on-failure
 }
 
+# ORVANUME.exe, cross-built in build-windows; the art tools come from the
+# build for this machine in HOST_DIR.
+build_windows() {
+    local host_dir=$1
+    shift
+    build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+        -DORVA_HOST_BUILD="$PWD/$host_dir" "$@"
+}
+
 case "${1:-}" in
 run)
     install_packages
@@ -52,8 +67,14 @@ run)
     build build -DBUILD_TESTING=OFF
     exec build/app/orvanume
     ;;
-test)
+windows)
     install_packages
+    build build -DBUILD_TESTING=OFF
+    build_windows build -DBUILD_TESTING=OFF
+    echo "Built build-windows/app/ORVANUME.exe"
+    ;;
+test)
+    install_packages "${WINE_PACKAGES[@]}"
     echo "== plain build =="
     build build-test "${CHECKED[@]}"
     run_tests build-test
@@ -63,11 +84,12 @@ test)
     echo "== fuzz targets (clang, libFuzzer), short runs =="
     build build-fuzz "${CHECKED[@]}" -DORVA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
     run_tests build-fuzz
-    echo "== 32-bit Windows build against the system's own headers (MinGW-w64) =="
-    build build-windows "${CHECKED[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+    echo "== ORVANUME.exe for 32-bit Windows (MinGW-w64), run under Wine =="
+    build_windows build-test "${CHECKED[@]}"
+    run_tests build-windows
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|windows|test" >&2
     exit 2
     ;;
 esac

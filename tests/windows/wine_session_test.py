@@ -295,6 +295,18 @@ class Calculator:
             return None
         return self.x.screenshot().crop(*geometry)
 
+    def settled_picture(self, window):
+        """The window once two screenshots in a row show it the same."""
+        last = {"picture": None}
+
+        def attempt():
+            picture = self.picture(window)
+            same = picture is not None and last["picture"] is not None and \
+                picture.rgb == last["picture"].rgb
+            last["picture"] = picture
+            return picture if same else None
+        return wait_until(f"{self.build.name}: a still picture", attempt, EXPECT_TIMEOUT, 0.2)
+
     def screen_point(self, point, window=None):
         left, top, _, _ = self.x.geometry(window or self.window)
         return left + point[0], top + point[1]
@@ -463,6 +475,8 @@ class Session:
         box, geometry = c.about_box()
         whole = (0, 0, geometry[2], geometry[3])
         self.x.click(*c.screen_point(centre(scaled(ABOUT_CONTROLS["color"], whole, ABOUT_BOX)), box))
+        # For a person to compare; the fonts differ, so nothing is checked.
+        pictures.write_png(os.path.join(self.work, f"{build.name}-about.png"), c.settled_picture(box))
         self.x.click(*c.screen_point(centre(scaled(ABOUT_CONTROLS["ok"], whole, ABOUT_BOX)), box))
         wait_until(f"{build.name}: the About box to close",
                    lambda: True if box not in build.windows(c.program) else None, WINDOW_TIMEOUT)
