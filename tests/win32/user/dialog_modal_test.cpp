@@ -280,11 +280,13 @@ TEST_F(Modal, QuitInsideEndsEveryBoxAndReachesTheOuterLoop)
     DestroyWindow(top);
 }
 
-TEST_F(Modal, AStaleOwnerOrTemplateFailsWithMinusOne)
+TEST_F(Modal, AStaleOwnerFailsWithZeroAndAMissingTemplateWithMinusOne)
 {
     HWND gone = CreateTopLevel(0, 0, 10, 10);
     DestroyWindow(gone);
-    EXPECT_EQ(Run(outer, gone), -1);
+    SetLastError(0);
+    EXPECT_EQ(Run(outer, gone), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
     EXPECT_EQ(DialogBoxIndirectParamA(GetModuleHandleA(nullptr), nullptr, nullptr, &Proc, 0), -1);
     EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(9999), nullptr, &Proc, 0),
               -1);

@@ -2,6 +2,7 @@
 // own message loop with the owner disabled; EndDialog ends it after the
 // current message, or during WM_INITDIALOG before the box is ever shown. A
 // WM_QUIT seen inside ends the box and is posted again for the loop outside.
+// An invalid owner fails with 0, any other failure with -1.
 #include "user/dialogs/dialogs.h"
 
 #include "user/core/window_system.h"
@@ -71,6 +72,16 @@ INT_PTR RunModal(HWND dialog, HWND owner)
     return result;
 }
 
+// An invalid owner fails with 0, not -1, as the documentation keeps it for
+// compatibility with earlier versions of Windows.
+bool IsValidOwner(HWND owner)
+{
+    if (owner == nullptr || owner == GetDesktopWindow() || IsWindow(owner))
+        return true;
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return false;
+}
+
 HWND OwnerFor(HWND parent)
 {
     if (parent == nullptr || parent == GetDesktopWindow())
@@ -88,11 +99,8 @@ using namespace orva::user::dialogs;
 INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDialogTemplate,
                                        HWND hWndParent, DLGPROC lpDialogFunc, LPARAM dwInitParam)
 {
-    if (hWndParent != nullptr && hWndParent != GetDesktopWindow() && !IsWindow(hWndParent))
-    {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return -1;
-    }
+    if (!IsValidOwner(hWndParent))
+        return 0;
     if (hDialogTemplate == nullptr)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -109,11 +117,8 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDia
 INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
                                DLGPROC lpDialogFunc, LPARAM dwInitParam)
 {
-    if (hWndParent != nullptr && hWndParent != GetDesktopWindow() && !IsWindow(hWndParent))
-    {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return -1;
-    }
+    if (!IsValidOwner(hWndParent))
+        return 0;
     const std::span<const BYTE> bytes = NamedTemplateBytes(hInstance, lpTemplateName);
     if (bytes.empty())
         return -1;
