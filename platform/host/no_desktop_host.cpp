@@ -2,33 +2,24 @@
 // window on, and the first window the program makes says so.
 #include "desktop_host.h"
 
-#include "host.h"
+#include "no_screen_host.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace orva::host
 {
 namespace
 {
 
-class NoDesktopHost final : public Host
+class NoDesktopHost final : public NoScreenHost
 {
 public:
     explicit NoDesktopHost(std::string_view programName) : m_programName(programName) {}
 
     bool Failed() const { return m_failed; }
 
-    Size ScreenSize() const override { return {1024, 768}; }
-    std::uint32_t Milliseconds() const override
-    {
-        using namespace std::chrono;
-        return static_cast<std::uint32_t>(
-            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-    }
     SurfaceId CreateSurface(const Rect&, SurfaceRole, SurfaceId) override
     {
         if (!m_failed)
@@ -38,20 +29,6 @@ public:
                          m_programName.c_str());
         m_failed = true;
         return kNoSurface;
-    }
-    void DestroySurface(SurfaceId) override {}
-    void MoveSurface(SurfaceId, const Rect&) override {}
-    void ShowSurface(SurfaceId, bool) override {}
-    void MinimizeSurface(SurfaceId, bool) override {}
-    void StackSurfaces(std::span<const SurfaceId>) override {}
-    void SetSurfaceTitle(SurfaceId, std::string_view) override {}
-    void SetSurfaceIcon(SurfaceId, const PixelView&) override {}
-    void Present(SurfaceId, const PixelView&, std::span<const Rect>) override {}
-    std::optional<Event> WaitEvent(std::uint32_t timeoutMs) override
-    {
-        const std::uint32_t step = timeoutMs == kWaitForever ? 1000u : timeoutMs;
-        std::this_thread::sleep_for(std::chrono::milliseconds(step));
-        return std::nullopt;
     }
 
 private:
