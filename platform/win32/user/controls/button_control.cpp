@@ -223,14 +223,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return done;
     }
     case WM_SETFONT:
-    {
-        ButtonState s = ReadButton(hwnd);
-        s.font = reinterpret_cast<HFONT>(wParam);
-        WriteButton(hwnd, s);
-        if (LOWORD(lParam) != 0)
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    }
+        return SetStateFont<ButtonState>(hwnd, wParam, lParam);
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(ReadButton(hwnd).font);
     case WM_LBUTTONDBLCLK:

@@ -66,6 +66,18 @@ template <class State> void WriteControlState(HWND hwnd, const State& state)
         SetWindowLongPtrA(hwnd, static_cast<int>(i * sizeof(LONG_PTR)), slots[i]);
 }
 
+// WM_SETFONT for a control whose state keeps its font: stored, and the
+// control redrawn when lParam asks for it.
+template <class State> LRESULT SetStateFont(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    State state = ReadControlState<State>(hwnd);
+    state.font = reinterpret_cast<HFONT>(wParam);
+    WriteControlState(hwnd, state);
+    if (LOWORD(lParam) != 0)
+        InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
 // The "Button" class's state and drawing: push buttons, check boxes, radio
 // buttons and group boxes in the classic look, owner-drawn buttons through
 // WM_DRAWITEM to the parent. The behaviour is in button_control.cpp.

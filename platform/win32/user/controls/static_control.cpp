@@ -369,14 +369,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return done;
     }
     case WM_SETFONT:
-    {
-        StaticState s = Read(hwnd);
-        s.font = reinterpret_cast<HFONT>(wParam);
-        Write(hwnd, s);
-        if (LOWORD(lParam) != 0)
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    }
+        return SetStateFont<StaticState>(hwnd, wParam, lParam);
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(Read(hwnd).font);
     case WM_LBUTTONDOWN:
