@@ -14,30 +14,15 @@ pass the same checks.
 
 import argparse
 import os
-import re
 import shutil
 import subprocess
 import sys
 
 import pictures
+from calculator_look import (ALEPH, BETH, DELETE, FINAL_KAPH, GUIMEL, HEH, KEY_OFFSETS, KEY_SIZE,
+                             SHIN, SPACE, TAV, THOUSAND, TITLE, Strips, hive_colour_mode,
+                             keys_difference, strip_difference)
 from x_session import Timeout, XServer, end_on_signals, wait_until
-
-TITLE = "ORVA NUMERIKA"
-BACKGROUND = bytes((169, 180, 186))  # the glyph strips' background
-KEY_SIZE, CELL, GLYPH_INSET = 36, 30, 3
-SLOT_WIDTH, SLICE_LEFT = 20, 4       # a strip slot shows columns 4 ... 23 of its cell
-
-# Each key's top-left corner from the keyboard origin, by key index.
-KEY_OFFSETS = [
-    (120, 100), (200, 100),
-    (80, 140), (120, 140), (160, 140), (200, 140), (240, 140), (280, 140), (320, 140),
-    (80, 180), (120, 180), (160, 180), (200, 180), (240, 180), (280, 180), (320, 180),
-    (80, 220), (120, 220), (160, 220), (200, 220), (240, 220), (280, 220), (320, 220),
-    (280, 100),
-    (84, 270), (130, 270), (176, 270), (222, 270), (268, 270), (314, 270),
-]
-SPACE, ALEPH, BETH, GUIMEL, HEH, SHIN, TAV, DELETE, FINAL_KAPH, THOUSAND = \
-    0, 1, 2, 3, 5, 21, 22, 23, 24, 29
 
 # Texts the fields are expected to show, each drawn once by the reference.
 TEXTS = ["", " 0 ", " 1 ", " 3 ", " 9 ", " 1009 ", " 300 ", " 0 Aleph : 1", " 1 Beth : 2",
@@ -82,17 +67,6 @@ class Reference:
     def size(self, name):
         left, top, right, bottom = self.rects[name]
         return right - left, bottom - top
-
-
-class Strips:
-    def __init__(self, art):
-        def read(name):
-            with open(os.path.join(art, name), "rb") as f:
-                return pictures.read_bmp8(f.read())
-        self.by_name = {"colour": read("glyphs_color.bmp"), "black": read("glyphs_mono.bmp")}
-
-    def cell(self, strip, index):
-        return self.by_name[strip].crop(CELL * index, 0, CELL, CELL)
 
 
 class Calculator:
@@ -159,35 +133,11 @@ class Calculator:
     # What a person sees, each check giving None or what is wrong
 
     def strip_shows(self, word, strip):
-        def check(picture):
-            for slot in range(32):
-                cell = word[slot] if slot < len(word) else 0
-                expected = self.test.strips.cell(strip, cell).crop(SLICE_LEFT, 0, SLOT_WIDTH, CELL)
-                shown = picture.crop(self.client[0] + 630 - SLOT_WIDTH * slot,
-                                     self.client[1] + 10, SLOT_WIDTH, CELL)
-                wrong = pictures.first_difference(shown, expected)
-                if wrong:
-                    return f"strip slot {slot} is not {strip} cell {cell}: {wrong}"
-            return None
-        return check
+        return lambda picture: strip_difference(picture, self.client, self.test.strips, word, strip)
 
     def keys_show(self, strip):
-        face = self.test.reference.face
-
-        def check(picture):
-            for index in range(len(KEY_OFFSETS)):
-                cell = self.test.strips.cell(strip, index)
-                # The cell's background is transparent over the button face.
-                expected = pictures.Picture(CELL, CELL, b"".join(
-                    face if cell.rgb[i:i + 3] == BACKGROUND else cell.rgb[i:i + 3]
-                    for i in range(0, len(cell.rgb), 3)))
-                left, top, _, _ = self.key_rect(index)
-                shown = picture.crop(left + GLYPH_INSET, top + GLYPH_INSET, CELL, CELL)
-                wrong = pictures.first_difference(shown, expected)
-                if wrong:
-                    return f"key {index} does not show {strip} cell {index}: {wrong}"
-            return None
-        return check
+        return lambda picture: keys_difference(picture, self.key_rect, self.test.strips, strip,
+                                               self.test.reference.face)
 
     def field_shows(self, field, text):
         def check(picture):
@@ -276,14 +226,9 @@ class Session:
     def stored_colour_mode(self):
         """The ColorMode value the hive holds, or None."""
         try:
-            with open(self.hive) as f:
-                text = f.read()
-        except FileNotFoundError:
-            return None
-        found = re.findall(r'^"ColorMode"=dword:([0-9a-f]{8})$', text, re.I | re.M)
-        if len(found) > 1:
-            raise Failure(f"the hive holds ColorMode {len(found)} times")
-        return int(found[0], 16) if found else None
+            return hive_colour_mode(self.hive)
+        except ValueError as wrong:
+            raise Failure(str(wrong))
 
     def expect_stored(self, mode, when):
         stored = self.stored_colour_mode()

@@ -3,12 +3,15 @@
 only the system's own DLLs (read with objdump -p), and whose resource
 section holds exactly the resources the script compiles to, byte for byte
 (both dialogs, the string, the bitmaps, the icon, the version block and the
-manifest).
+manifest); and a build that compiled nothing of the stand-in or its hosts.
 
   check_executable.py --exe ORVANUME.exe --res orvanume.res --objdump OBJDUMP
+                      --compile-commands compile_commands.json --source-dir DIR
 """
 
 import argparse
+import json
+import os
 import re
 import struct
 import subprocess
@@ -118,7 +121,19 @@ def imported_dlls(objdump, exe):
     return sorted(re.findall(r"^\s*DLL Name: (\S+)$", done.stdout, re.M))
 
 
+def stand_in_sources(compile_commands, source_dir):
+    """The files of platform/win32 and platform/host that the build compiled."""
+    with open(compile_commands) as f:
+        compiled = [os.path.realpath(entry["file"]) for entry in json.load(f)]
+    stand_in = [os.path.realpath(os.path.join(source_dir, "platform", folder)) + os.sep
+                for folder in ("win32", "host")]
+    return sorted(path for path in compiled if any(path.startswith(p) for p in stand_in))
+
+
 def check(options):
+    foreign = stand_in_sources(options.compile_commands, options.source_dir)
+    if foreign:
+        raise Failure(f"the Windows build compiles the stand-in: {', '.join(foreign)}")
     with open(options.exe, "rb") as f:
         exe = PortableExecutable(f.read())
     if exe.machine != 0x14C:
@@ -157,9 +172,11 @@ def main():
     parser.add_argument("--exe", required=True)
     parser.add_argument("--res", required=True)
     parser.add_argument("--objdump", required=True)
+    parser.add_argument("--compile-commands", required=True)
+    parser.add_argument("--source-dir", required=True)
     try:
         check(parser.parse_args())
-    except (Failure, OSError, struct.error, subprocess.TimeoutExpired) as failure:
+    except (Failure, OSError, ValueError, KeyError, struct.error, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
     return 0

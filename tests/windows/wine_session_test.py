@@ -23,26 +23,13 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import pictures  # noqa: E402
+from calculator_look import (ALEPH, BACKGROUND, BETH, DELETE, FINAL_KAPH, GLYPH_INSET,  # noqa: E402
+                             GUIMEL, HEH, KEY_OFFSETS, KEY_SIZE, SHIN, SPACE, STRIP, TAV,
+                             THOUSAND, TITLE, Strips, hive_colour_mode, keys_difference,
+                             strip_difference)
 from x_session import Timeout, XServer, end_on_signals, wait_until  # noqa: E402
 
-TITLE = "ORVA NUMERIKA"
-BACKGROUND = bytes((169, 180, 186))  # the glyph strips' background and the dialog's
-KEY_SIZE, CELL, GLYPH_INSET = 36, 30, 3
-SLOT_WIDTH, SLICE_LEFT = 20, 4       # a strip slot shows columns 4 ... 23 of its cell
-STRIP = (10, 10, 640, 30)            # the word strip in the client: 32 slots, right to left
 MAIN_DIALOG, ABOUT_BOX = (301, 142), (206, 82)  # template sizes in dialog units
-
-# Each key's top-left corner from the keyboard's origin, by key index.
-KEY_OFFSETS = [
-    (120, 100), (200, 100),
-    (80, 140), (120, 140), (160, 140), (200, 140), (240, 140), (280, 140), (320, 140),
-    (80, 180), (120, 180), (160, 180), (200, 180), (240, 180), (280, 180), (320, 180),
-    (80, 220), (120, 220), (160, 220), (200, 220), (240, 220), (280, 220), (320, 220),
-    (280, 100),
-    (84, 270), (130, 270), (176, 270), (222, 270), (268, 270), (314, 270),
-]
-SPACE, ALEPH, BETH, GUIMEL, HEH, SHIN, TAV, DELETE, FINAL_KAPH, THOUSAND = \
-    0, 1, 2, 3, 5, 21, 22, 23, 24, 29
 
 # Controls by their template rectangles (x, y, width, height) in dialog units.
 MAIN_CONTROLS = {"result": (126, 22, 49, 11), "hover": (88, 129, 126, 10),
@@ -168,14 +155,9 @@ class LinuxBuild:
 
     def stored_colour_mode(self):
         try:
-            with open(self.hive) as f:
-                text = f.read()
-        except FileNotFoundError:
-            return None
-        found = re.findall(r'^"ColorMode"=dword:([0-9a-f]{8})$', text, re.I | re.M)
-        if len(found) > 1:
-            raise Failure(f"the hive holds ColorMode {len(found)} times")
-        return int(found[0], 16) if found else None
+            return hive_colour_mode(self.hive)
+        except ValueError as wrong:
+            raise Failure(str(wrong))
 
     def close(self):
         pass
@@ -233,24 +215,6 @@ def centre(rect):
     return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
 
 
-class Strips:
-    def __init__(self, art):
-        def read(name):
-            with open(os.path.join(art, name), "rb") as f:
-                return pictures.read_bmp8(f.read())
-        self.by_name = {"colour": read("glyphs_color.bmp"), "black": read("glyphs_mono.bmp")}
-
-    def cell(self, strip, index):
-        return self.by_name[strip].crop(CELL * index, 0, CELL, CELL)
-
-    def on_key(self, strip, index):
-        """A key's glyph as drawn: the cell's background is transparent over the face."""
-        cell = self.cell(strip, index)
-        return pictures.Picture(CELL, CELL, b"".join(
-            FACE if cell.rgb[i:i + 3] == BACKGROUND else cell.rgb[i:i + 3]
-            for i in range(0, len(cell.rgb), 3)))
-
-
 class Calculator:
     """One run of one build on the screen: its window, its client area found
     by the dialog's background, its keyboard found by where the Aleph key
@@ -272,7 +236,7 @@ class Calculator:
             client = picture and background_box(picture)
             if not client or client[2] < STRIP[0] + STRIP[2] or client[3] < 300:
                 return None
-            aleph = session.strips.on_key(strip, ALEPH)
+            aleph = session.strips.on_key(strip, ALEPH, FACE)
             found = [(x - GLYPH_INSET - KEY_OFFSETS[ALEPH][0], y - GLYPH_INSET - KEY_OFFSETS[ALEPH][1])
                      for x, y in find(picture, aleph)]
             return (client, found[0]) if len(found) == 1 else None
@@ -333,28 +297,10 @@ class Calculator:
     # What a person sees, each check giving None or what is wrong
 
     def strip_shows(self, word, strip):
-        def check(picture):
-            for slot in range(32):
-                cell = word[slot] if slot < len(word) else SPACE
-                expected = self.session.strips.cell(strip, cell).crop(SLICE_LEFT, 0, SLOT_WIDTH, CELL)
-                shown = picture.crop(self.client[0] + STRIP[0] + STRIP[2] - SLOT_WIDTH * (slot + 1),
-                                     self.client[1] + STRIP[1], SLOT_WIDTH, CELL)
-                wrong = pictures.first_difference(shown, expected)
-                if wrong:
-                    return f"strip slot {slot} is not {strip} cell {cell}: {wrong}"
-            return None
-        return check
+        return lambda picture: strip_difference(picture, self.client, self.session.strips, word, strip)
 
     def keys_show(self, strip):
-        def check(picture):
-            for index in range(len(KEY_OFFSETS)):
-                left, top, _, _ = self.key_rect(index)
-                shown = picture.crop(left + GLYPH_INSET, top + GLYPH_INSET, CELL, CELL)
-                wrong = pictures.first_difference(shown, self.session.strips.on_key(strip, index))
-                if wrong:
-                    return f"key {index} does not show {strip} cell {index}: {wrong}"
-            return None
-        return check
+        return lambda picture: keys_difference(picture, self.key_rect, self.session.strips, strip, FACE)
 
     def shows(self, state, *checks):
         """Waits until the window passes every check, and keeps that picture
