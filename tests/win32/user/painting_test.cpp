@@ -17,7 +17,6 @@ namespace
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kFace = 0xC0C0C0;       // COLOR_3DFACE
 constexpr std::uint32_t kBackground = 0xA9B4BA; // RGB(169, 180, 186)
 
 class Painting : public UserTest
