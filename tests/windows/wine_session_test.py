@@ -62,7 +62,8 @@ class Failure(Exception):
 
 class Wine:
     """A fresh Wine prefix in a temporary folder, made once, with the classic
-    colours; its wineserver ends with close()."""
+    colours and Wine's own window frames; close() ends its wineserver and
+    removes it."""
 
     def __init__(self, x):
         self.x = x
