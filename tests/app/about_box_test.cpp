@@ -17,31 +17,6 @@ using namespace orva::test;
 namespace
 {
 
-void ClickExit(ProgramRun& p)
-{
-    p.Click(p.Control(IDOK));
-}
-
-// What a person sees of the calculator.
-struct Seen
-{
-    std::string result;
-    std::string hover;
-    Image client;
-};
-
-Seen Look(const ProgramRun& p)
-{
-    return {p.FieldText(IDC_RESULT), p.FieldText(IDC_HOVER_TEXT), p.ClientArea(p.Calculator())};
-}
-
-void ExpectSame(const Seen& now, const Seen& before)
-{
-    EXPECT_EQ(now.result, before.result);
-    EXPECT_EQ(now.hover, before.hover);
-    EXPECT_TRUE(SamePixels(now.client, before.client));
-}
-
 struct Opening
 {
     const char* name;
@@ -86,7 +61,7 @@ TEST_P(AboutBox, OpensWithTheCheckBoxShowingTheColourMode)
         {
             EXPECT_EQ(p.ActiveBox(), p.Calculator());
             EXPECT_TRUE(KeysShow(p, opening.mode));
-            ClickExit(p);
+            p.ClickExit();
         },
     });
 }
@@ -129,7 +104,7 @@ TEST(AboutBoxEscape, LeavesTheColourModeAsItWasAfterTheCheckBoxWasTurnedOver)
                 << "the box shows the mode, not the check box as it was left";
             p.Type(VK_ESCAPE);
         },
-        ClickExit,
+        &ProgramRun::ClickExit,
     });
     const StoredSetting stored = ReadSetting(ThisApplicationName());
     EXPECT_FALSE(stored.type) << "nothing changed, so nothing is stored";
@@ -168,7 +143,7 @@ TEST_P(AboutBoxOk, OnAnUnchangedStateLeavesTheCalculatorAsItWas)
         {
             ExpectSame(Look(p), before);
             EXPECT_TRUE(KeysShow(p, mode));
-            ClickExit(p);
+            p.ClickExit();
         },
     });
     EXPECT_EQ(run.hive->read(), hive);
@@ -207,7 +182,8 @@ TEST_P(Endings, EndTheProgram)
 INSTANTIATE_TEST_SUITE_P(
     Ways, Endings,
     ::testing::Values(
-        Ending{"Exit", {ClickExit}}, Ending{"Escape", {[](ProgramRun& p) { p.Type(VK_ESCAPE); }}},
+        Ending{"Exit", {&ProgramRun::ClickExit}},
+        Ending{"Escape", {[](ProgramRun& p) { p.Type(VK_ESCAPE); }}},
         Ending{"the close box", {[](ProgramRun& p) { p.ClickCloseBox(p.Calculator()); }}},
         // The first focus is on Clear; Tab leads to Exit.
         Ending{"Tab to Exit and Space",

@@ -134,4 +134,17 @@ std::optional<Strip> StripShown(const ProgramRun& run, const std::vector<int>& w
     return std::nullopt;
 }
 
+Seen Look(const ProgramRun& run)
+{
+    return {run.FieldText(IDC_RESULT), run.FieldText(IDC_HOVER_TEXT),
+            run.ClientArea(run.Calculator())};
+}
+
+void ExpectSame(const Seen& now, const Seen& before)
+{
+    EXPECT_EQ(now.result, before.result);
+    EXPECT_EQ(now.hover, before.hover);
+    EXPECT_TRUE(SamePixels(now.client, before.client));
+}
+
 } // namespace orva::test

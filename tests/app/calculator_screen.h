@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orva::test
@@ -50,5 +51,18 @@ Image KeyImage(const ProgramRun& run, int key);
 // The strip that every key and the word strip, showing `word`, are drawn
 // from; nothing when it is neither strip alone.
 std::optional<Strip> StripShown(const ProgramRun& run, const std::vector<int>& word);
+
+// What a person sees of the calculator: both fields and the client area.
+struct Seen
+{
+    std::string result;
+    std::string hover;
+    Image client;
+};
+
+Seen Look(const ProgramRun& run);
+
+// Nothing a person sees has changed.
+void ExpectSame(const Seen& now, const Seen& before);
 
 } // namespace orva::test

@@ -67,6 +67,7 @@ public:
     void MoveOverKey(int index, int dx = 0) { MoveOver(Key(index), dx); }
     void ClickCaptionIcon(HWND window);
     void ClickCloseBox(HWND window);
+    void ClickExit() { Click(Control(IDOK)); }
 
     // The keyboard.
     void Type(std::uint16_t virtualKey) { host.Key(virtualKey); }

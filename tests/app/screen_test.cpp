@@ -15,11 +15,6 @@ using namespace orva::test;
 namespace
 {
 
-void ClickExit(ProgramRun& p)
-{
-    p.Click(p.Control(IDOK));
-}
-
 class WordStrip : public ::testing::TestWithParam<KeySequence>
 {
 };
@@ -34,7 +29,7 @@ TEST_P(WordStrip, ShowsTheWordFromTheRightAndBlankSlotsAfterIt)
         [&](ProgramRun& p)
         {
             EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), sequence.word, Strip::Colour));
-            ClickExit(p);
+            p.ClickExit();
         });
     ProgramRun run;
     run.Run(std::move(steps));
@@ -73,7 +68,7 @@ TEST_P(KeyGlyphs, ShowTheirCellOverTheButtonFace)
                              }
                          }
                  }
-                 ClickExit(p);
+                 p.ClickExit();
              }});
 }
 
@@ -102,7 +97,7 @@ TEST_P(HeldKey, ShowsItsGlyphOnePixelToTheRight)
             EXPECT_TRUE(ShowsCell(KeyImage(p, key), key, Strip::Colour, 0));
             const std::vector<int> word = key == kDeleteKey ? std::vector<int>{} : std::vector{key};
             EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), word, Strip::Colour));
-            ClickExit(p);
+            p.ClickExit();
         },
     });
 }
@@ -136,7 +131,7 @@ TEST(ColourSwitch, RepaintsTheKeysAndTheStripFromTheOtherStrip)
         {
             EXPECT_TRUE(KeysShow(p, Strip::Colour));
             EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), word, Strip::Colour));
-            ClickExit(p);
+            p.ClickExit();
         });
     ProgramRun run;
     run.Run(std::move(steps));

@@ -41,26 +41,6 @@ const std::vector<StrayCommand> kStrays = {
     {"hover of key 2 to the 32 plus 1", ID_KEY_HOVER, static_cast<LPARAM>(0x100000001LL)},
 };
 
-// What a person sees of the calculator.
-struct Seen
-{
-    std::string result;
-    std::string hover;
-    Image client;
-};
-
-Seen Look(const ProgramRun& p)
-{
-    return {p.FieldText(IDC_RESULT), p.FieldText(IDC_HOVER_TEXT), p.ClientArea(p.Calculator())};
-}
-
-void ExpectSame(const Seen& now, const Seen& before)
-{
-    EXPECT_EQ(now.result, before.result);
-    EXPECT_EQ(now.hover, before.hover);
-    EXPECT_TRUE(SamePixels(now.client, before.client));
-}
-
 class StrayCommands : public ::testing::TestWithParam<StrayCommand>
 {
 };
