@@ -105,7 +105,9 @@ TEST_F(Buttons, ReleasingOutsideTheButtonClicksNothing)
     DestroyWindow(dialog);
 }
 
-struct KeyCase
+// A button style, the commands its parent gets ("id:code"; 0 is BN_CLICKED,
+// 5 BN_DOUBLECLICKED) and its check state afterwards.
+struct ButtonCase
 {
     const char* name;
     DWORD style;
@@ -113,13 +115,13 @@ struct KeyCase
     UINT checkAfter;
 };
 
-class ButtonSpace : public Buttons, public ::testing::WithParamInterface<KeyCase>
+class ButtonSpace : public Buttons, public ::testing::WithParamInterface<ButtonCase>
 {
 };
 
 TEST_P(ButtonSpace, SpaceOnTheFocusedButtonClicksIt)
 {
-    const KeyCase c = GetParam();
+    const ButtonCase c = GetParam();
     HWND dialog = MakeDialog(c.style);
     HWND button = GetDlgItem(dialog, kButton);
     SetFocus(button);
@@ -137,9 +139,9 @@ TEST_P(ButtonSpace, SpaceOnTheFocusedButtonClicksIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ButtonSpace,
-    ::testing::Values(KeyCase{"Push", BS_PUSHBUTTON, {"20:0"}, BST_UNCHECKED},
-                      KeyCase{"AutoCheckBox", BS_AUTOCHECKBOX, {"20:0"}, BST_CHECKED},
-                      KeyCase{"PlainCheckBox", BS_CHECKBOX, {"20:0"}, BST_UNCHECKED}),
+    ::testing::Values(ButtonCase{"Push", BS_PUSHBUTTON, {"20:0"}, BST_UNCHECKED},
+                      ButtonCase{"AutoCheckBox", BS_AUTOCHECKBOX, {"20:0"}, BST_CHECKED},
+                      ButtonCase{"PlainCheckBox", BS_CHECKBOX, {"20:0"}, BST_UNCHECKED}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Buttons, AutomaticCheckBoxTogglesOnEachClickAndAnswersTheCheckCalls)
@@ -159,21 +161,13 @@ TEST_F(Buttons, AutomaticCheckBoxTogglesOnEachClickAndAnswersTheCheckCalls)
     DestroyWindow(dialog);
 }
 
-struct DoubleClickCase
-{
-    const char* name;
-    DWORD style;
-    std::vector<std::string> commands; // "id:code"; 0 is BN_CLICKED, 5 BN_DOUBLECLICKED
-    UINT checkAfter;
-};
-
-class ButtonDoubleClick : public Buttons, public ::testing::WithParamInterface<DoubleClickCase>
+class ButtonDoubleClick : public Buttons, public ::testing::WithParamInterface<ButtonCase>
 {
 };
 
 TEST_P(ButtonDoubleClick, OnlyTheDocumentedStylesReportTheSecondClickAsADoubleClick)
 {
-    const DoubleClickCase c = GetParam();
+    const ButtonCase c = GetParam();
     HWND dialog = MakeDialog(c.style);
     HWND button = GetDlgItem(dialog, kButton);
     log.Clear();
@@ -192,16 +186,16 @@ const std::vector<std::string> kFocusClickThenDouble{"20:6", "20:0", "20:5"};
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, ButtonDoubleClick,
-    ::testing::Values(DoubleClickCase{"Push", BS_PUSHBUTTON, kTwoClicks, BST_UNCHECKED},
-                      DoubleClickCase{"PushNotify", BS_PUSHBUTTON | BS_NOTIFY,
-                                      kFocusClickThenDouble, BST_UNCHECKED},
-                      DoubleClickCase{"AutoCheckBox", BS_AUTOCHECKBOX, kTwoClicks, BST_UNCHECKED},
-                      DoubleClickCase{"Radio", BS_RADIOBUTTON, kClickThenDouble, BST_UNCHECKED},
-                      DoubleClickCase{"AutoRadio", BS_AUTORADIOBUTTON, kTwoClicks, BST_CHECKED},
-                      DoubleClickCase{"AutoRadioNotify", BS_AUTORADIOBUTTON | BS_NOTIFY,
-                                      kFocusClickThenDouble, BST_CHECKED},
-                      DoubleClickCase{"UserButton", BS_USERBUTTON, kClickThenDouble, BST_UNCHECKED},
-                      DoubleClickCase{"OwnerDrawn", BS_OWNERDRAW, kClickThenDouble, BST_UNCHECKED}),
+    ::testing::Values(ButtonCase{"Push", BS_PUSHBUTTON, kTwoClicks, BST_UNCHECKED},
+                      ButtonCase{"PushNotify", BS_PUSHBUTTON | BS_NOTIFY, kFocusClickThenDouble,
+                                 BST_UNCHECKED},
+                      ButtonCase{"AutoCheckBox", BS_AUTOCHECKBOX, kTwoClicks, BST_UNCHECKED},
+                      ButtonCase{"Radio", BS_RADIOBUTTON, kClickThenDouble, BST_UNCHECKED},
+                      ButtonCase{"AutoRadio", BS_AUTORADIOBUTTON, kTwoClicks, BST_CHECKED},
+                      ButtonCase{"AutoRadioNotify", BS_AUTORADIOBUTTON | BS_NOTIFY,
+                                 kFocusClickThenDouble, BST_CHECKED},
+                      ButtonCase{"UserButton", BS_USERBUTTON, kClickThenDouble, BST_UNCHECKED},
+                      ButtonCase{"OwnerDrawn", BS_OWNERDRAW, kClickThenDouble, BST_UNCHECKED}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Buttons, APushButtonRepaintsWholeAfterLosingTheFocus)
