@@ -167,12 +167,14 @@ class LinuxBuild:
 def background_box(picture):
     """(left, top, width, height) of the pixels in the dialog's background
     colour: the client area, whose corners the dialog's brush paints."""
-    rows = [y for y in range(picture.height) if first_background(picture.row(y)) is not None]
-    if not rows:
+    spans = [(y, first_background(picture.row(y)), last_background(picture.row(y)))
+             for y in range(picture.height)]
+    spans = [(y, left, right) for y, left, right in spans if left is not None]
+    if not spans:
         return None
-    lefts = [first_background(picture.row(y)) for y in rows]
-    rights = [last_background(picture.row(y)) for y in rows]
-    return min(lefts), rows[0], max(rights) + 1 - min(lefts), rows[-1] + 1 - rows[0]
+    left = min(span[1] for span in spans)
+    right = max(span[2] for span in spans)
+    return left, spans[0][0], right + 1 - left, spans[-1][0] + 1 - spans[0][0]
 
 
 def first_background(row):
@@ -503,14 +505,12 @@ def stray_pixels(picture, origin, margin=2):
     dialog's background."""
     rects = [STRIP] + [(origin[0] + dx, origin[1] + dy, KEY_SIZE, KEY_SIZE)
                        for dx, dy in KEY_OFFSETS] + list(control_rects(picture).values())
-    covered = [bytearray(picture.width) for _ in range(picture.height)]
+    rows = [bytearray(picture.row(y)) for y in range(picture.height)]
     for left, top, width, height in rects:
+        left, right = max(0, left - margin), min(picture.width, left + width + margin)
         for y in range(max(0, top - margin), min(picture.height, top + height + margin)):
-            row = covered[y]
-            for x in range(max(0, left - margin), min(picture.width, left + width + margin)):
-                row[x] = 1
-    return sum(1 for y in range(picture.height) for x in range(picture.width)
-               if not covered[y][x] and picture.pixel(x, y) != tuple(BACKGROUND))
+            rows[y][3 * left:3 * right] = BACKGROUND * (right - left)
+    return sum(1 for row in rows for i in range(0, len(row), 3) if row[i:i + 3] != BACKGROUND)
 
 
 def main():
