@@ -14,8 +14,10 @@ PACKAGES=(
     g++-mingw-w64-i686            # the 32-bit Windows build
     valgrind                      # bench/callgrind_counts.sh
 )
-# Only the test command runs the Windows build, under Wine's 32-bit part.
-WINE_PACKAGES=(wine wine32:i386)
+# Only the test command runs the Windows builds under Wine: ORVANUME.exe in
+# Wine's 32-bit part, and a 64-bit build of the same program in wine64, which
+# also runs on machines whose kernel runs no 32-bit code.
+WINE_PACKAGES=(wine wine32:i386 wine64 g++-mingw-w64-x86-64)
 JOBS=$(nproc)
 # Every build the test command makes has its tests and treats warnings as
 # errors; a user's build does not, so a newer compiler's warning never stops it.
@@ -51,12 +53,13 @@ run_tests() {
     ctest --test-dir "$dir" -j"$JOBS" --output-on-failure
 }
 
-# ORVANUME.exe, cross-built in build-windows; the art tools come from the
-# build for this machine in HOST_DIR.
+# build_windows DIR MACHINE HOST_DIR [cmake options...]: ORVANUME.exe
+# cross-built in DIR for MACHINE (i686 or x86_64); the art tools come from
+# the build for this machine in HOST_DIR.
 build_windows() {
-    local host_dir=$1
-    shift
-    build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+    local dir=$1 machine=$2 host_dir=$3
+    shift 3
+    build "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$machine.cmake" \
         -DORVA_HOST_BUILD="$PWD/$host_dir" "$@"
 }
 
@@ -70,7 +73,7 @@ run)
 windows)
     install_packages
     build build -DBUILD_TESTING=OFF
-    build_windows build -DBUILD_TESTING=OFF
+    build_windows build-windows i686 build -DBUILD_TESTING=OFF
     echo "Built build-windows/app/ORVANUME.exe"
     ;;
 test)
@@ -85,8 +88,11 @@ test)
     build build-fuzz "${CHECKED[@]}" -DORVA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
     run_tests build-fuzz
     echo "== ORVANUME.exe for 32-bit Windows (MinGW-w64), run under Wine =="
-    build_windows build-test "${CHECKED[@]}"
+    build_windows build-windows i686 build-test "${CHECKED[@]}"
     run_tests build-windows
+    echo "== the same program for 64-bit Windows, run under wine64 =="
+    build_windows build-windows64 x86_64 build-test "${CHECKED[@]}"
+    run_tests build-windows64
     ;;
 *)
     echo "usage: $0 run|windows|test" >&2

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""ORVANUME.exe as Windows loads it: a 32-bit GUI executable that imports
+"""ORVANUME.exe as Windows loads it: a GUI executable for its machine (i386,
+or x86_64 for the 64-bit build) that imports
 only the system's own DLLs (read with objdump -p), and whose resource
 section holds exactly the resources the script compiles to, byte for byte
 (both dialogs, the string, the bitmaps, the icon, the version block and the
 manifest); and a build that compiled nothing of the stand-in or its hosts.
 
-  check_executable.py --exe ORVANUME.exe --res orvanume.res --objdump OBJDUMP
+  check_executable.py --exe ORVANUME.exe --machine i386|x86_64 --res orvanume.res --objdump OBJDUMP
                       --compile-commands compile_commands.json --source-dir DIR
 """
 
@@ -23,6 +24,11 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll", "msvcr
 RT_ICON, RT_BITMAP, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = \
     3, 2, 5, 6, 14, 16, 24
 ENGLISH_US = 0x409
+# By machine: the header's machine field, the optional header's magic and the
+# format's name.
+MACHINES = {"i386": (0x14C, 0x10B, "PE32"), "x86_64": (0x8664, 0x20B, "PE32+")}
+# Where the optional header's data directories start, by its magic.
+DATA_DIRECTORIES = {0x10B: 96, 0x20B: 112}
 # (type, name) of every resource the program needs; the string table block
 # that holds string 101 is block 101 / 16 + 1.
 REQUIRED = {(RT_DIALOG, 100), (RT_DIALOG, 102), (RT_STRING, 7), (RT_BITMAP, 129),
@@ -72,9 +78,10 @@ class PortableExecutable:
         magic, = struct.unpack_from("<H", data, optional)
         self.machine, self.magic = machine, magic
         self.subsystem, = struct.unpack_from("<H", data, optional + 68)
-        if magic != 0x10B:
-            raise Failure(f"optional header magic {magic:#x}, not PE32's 0x10b")
-        self.resource_rva, self.resource_size = struct.unpack_from("<II", data, optional + 96 + 2 * 8)
+        if magic not in DATA_DIRECTORIES:
+            raise Failure(f"optional header magic {magic:#x} is neither PE32's nor PE32+'s")
+        self.resource_rva, self.resource_size = \
+            struct.unpack_from("<II", data, optional + DATA_DIRECTORIES[magic] + 2 * 8)
         self.sections = []
         for n in range(sections):
             at = optional + optional_size + 40 * n
@@ -136,8 +143,10 @@ def check(options):
         raise Failure(f"the Windows build compiles the stand-in: {', '.join(foreign)}")
     with open(options.exe, "rb") as f:
         exe = PortableExecutable(f.read())
-    if exe.machine != 0x14C:
-        raise Failure(f"machine {exe.machine:#x}, not i386's 0x14c")
+    machine, magic, format_name = MACHINES[options.machine]
+    if (exe.machine, exe.magic) != (machine, magic):
+        raise Failure(f"machine {exe.machine:#x} with optional header magic {exe.magic:#x}, "
+                      f"not {options.machine}'s {machine:#x} with {format_name}'s {magic:#x}")
     if exe.subsystem != 2:
         raise Failure(f"subsystem {exe.subsystem}, not the Windows GUI's 2")
 
@@ -163,13 +172,14 @@ def check(options):
         raise Failure(f"no U.S. English resource for (type, name) {sorted(absent)}")
     if not any(kind == RT_ICON for kind, _, _ in carried):
         raise Failure("the icon group has no images")
-    print(f"{options.exe}: PE32 GUI for i386, imports {', '.join(dlls)}, "
+    print(f"{options.exe}: {format_name} GUI for {options.machine}, imports {', '.join(dlls)}, "
           f"carries the script's {len(carried)} resources unchanged")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--exe", required=True)
+    parser.add_argument("--machine", required=True, choices=sorted(MACHINES))
     parser.add_argument("--res", required=True)
     parser.add_argument("--objdump", required=True)
     parser.add_argument("--compile-commands", required=True)

@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
-"""ORVANUME.exe, the calculator built for 32-bit Windows, under Wine on an X
-server of the test's own, used as a person would: keys clicked, one double
-clicked, the pointer over keys, Clear, the system menu by Alt+Space, the
-colour switched off in the About box, Exit, and a second start that comes up
-black. The word strip and every key are read off screenshots, pixel for
-pixel against the built glyph strips; the setting is read with `wine reg
-query`. Then the Linux build is driven with the same input on the same
-server, and both must show the same pixels in the word strip and in every
-key; how the rest of the two client areas differ is written to
-differences.txt, with the pictures beside it.
+"""ORVANUME.exe, the calculator built for Windows (32-bit, or the same
+program built for 64-bit), under Wine on an X server of the test's own, used
+as a person would: keys clicked, one double clicked, the pointer over keys,
+Clear, the system menu by Alt+Space, the colour switched off in the About
+box, Exit, and a second start that comes up black. The word strip and every
+key are read off screenshots, pixel for pixel against the built glyph
+strips; the setting is read with `wine reg query`. Then the Linux build is
+driven with the same input on the same server, and both must show the same
+pixels in the word strip and in every key; how the rest of the two client
+areas differ is written to differences.txt, with the pictures beside it.
 
-  wine_session_test.py --exe ORVANUME.exe --linux-program P --art DIR --work DIR
+  wine_session_test.py --exe ORVANUME.exe --wine LOADER --wineserver SERVER
+                       --wine-arch win32|win64 --linux-program P --art DIR --work DIR
+
+LOADER is Wine's loader for the executable's word size (Debian's
+/usr/lib/wine/wine for 32 bits, /usr/lib/wine/wine64 for 64). Where the
+machine cannot execute the loader at all (a kernel without 32-bit x86
+support refuses the 32-bit one), the session is not run: exit status 77.
 """
 
 import argparse
+import errno
 import os
 import re
 import shutil
@@ -60,31 +67,39 @@ class Failure(Exception):
     pass
 
 
+class CannotRun(Exception):
+    """The machine cannot execute Wine's loader for this build."""
+
+
 class Wine:
     """A fresh Wine prefix in a temporary folder, made once, with the classic
     colours and Wine's own window frames; close() ends its wineserver and
     removes it."""
 
-    def __init__(self, x):
+    def __init__(self, x, loader, server, arch):
         self.x = x
+        self.loader, self.server = loader, server
         self.folder = tempfile.mkdtemp(prefix="orvanume-wine-")
         self.environment = {
             "WINEPREFIX": os.path.join(self.folder, "prefix"),
-            "WINEARCH": "win32",
+            "WINEARCH": arch,
+            # Wine starts its server and its other programs through these.
+            "WINELOADER": loader,
+            "WINESERVER": server,
             "WINEDEBUG": "-all",
             # No offers to install .NET or a browser engine into the prefix.
             "WINEDLLOVERRIDES": "mscoree,mshtml=",
         }
         try:
-            self.run("wineboot", "--init", timeout=WINE_TIMEOUT)
-            self.run("wineserver", "--wait", timeout=WINE_TIMEOUT)
+            self.wine("wineboot", "--init", timeout=WINE_TIMEOUT)
+            self.run(self.server, "--wait", timeout=WINE_TIMEOUT)
             colours = os.path.join(self.folder, "desktop.reg")
             with open(colours, "w") as f:
                 f.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Colors]\n")
                 for name, rgb in CLASSIC_COLOURS.items():
                     f.write(f'"{name}"="{rgb[0]} {rgb[1]} {rgb[2]}"\n')
                 f.write('\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Decorated"="N"\n')
-            self.run("wine", "regedit", "/S", colours)
+            self.wine("regedit", "/S", colours)
         except BaseException:
             self.close()
             raise
@@ -97,35 +112,50 @@ class Wine:
                           f"{done.stderr.decode(errors='replace').strip()}")
         return done.returncode, done.stdout.decode(errors="replace")
 
+    def wine(self, *command, **options):
+        """A Windows program of the prefix, run to its end."""
+        return self.run(self.loader, *command, **options)
+
     def close(self):
         try:
-            subprocess.run(["wineserver", "-k"], env=dict(os.environ, **self.environment),
+            subprocess.run([self.server, "-k"], env=dict(os.environ, **self.environment),
                            stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
         except (OSError, subprocess.TimeoutExpired):
             pass
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+def runs_here(loader):
+    """Raises CannotRun when the kernel refuses to execute Wine's loader."""
+    try:
+        subprocess.run([loader, "--version"], stdin=subprocess.DEVNULL, capture_output=True,
+                       timeout=60)
+    except OSError as refused:
+        if refused.errno != errno.ENOEXEC:
+            raise
+        raise CannotRun(f"this machine cannot execute {loader} ({refused.strerror}): its "
+                        "kernel runs no programs of that word size, so the session is not run")
+
+
 class WindowsBuild:
     name = "windows"
     SETTING = r"HKEY_CURRENT_USER\Software\ORVANUME\ORVANUME\NUME_Options"
 
-    def __init__(self, x, exe, work):
+    def __init__(self, x, options, work):
         self.x = x
         # The program keeps its file name, which is its application name.
         self.exe = os.path.join(work, "ORVANUME.exe")
-        shutil.copyfile(exe, self.exe)
-        self.wine = Wine(x)
+        shutil.copyfile(options.exe, self.exe)
+        self.wine = Wine(x, options.wine, options.wineserver, options.wine_arch)
 
     def start(self):
-        return self.x.start(["wine", self.exe], **self.wine.environment)
+        return self.x.start([self.wine.loader, self.exe], **self.wine.environment)
 
     def windows(self, program):
         return self.x.visible_windows(**{"class": "^orvanume\\.exe$"})
 
     def stored_colour_mode(self):
-        status, out = self.wine.run("wine", "reg", "query", self.SETTING, "/v", "ColorMode",
-                                    check=False)
+        status, out = self.wine.wine("reg", "query", self.SETTING, "/v", "ColorMode", check=False)
         if status != 0:
             return None
         found = re.findall(r"^\s*ColorMode\s+(REG_\w+)\s+(\S+)\s*$", out, re.M)
@@ -365,7 +395,7 @@ class Session:
             # A window manager, as on a desktop, binding no keys of its own,
             # so that Alt+Space reaches the program.
             self.x.start_window_manager(["openbox", "--config-file", options.openbox_config])
-            self.builds.append(WindowsBuild(self.x, options.exe, self.work))
+            self.builds.append(WindowsBuild(self.x, options, self.work))
             self.builds.append(LinuxBuild(self.x, options.linux_program, self.work))
         except BaseException:
             self.close()
@@ -516,6 +546,9 @@ def stray_pixels(picture, origin, margin=2):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--exe", required=True)
+    parser.add_argument("--wine", required=True)
+    parser.add_argument("--wineserver", required=True)
+    parser.add_argument("--wine-arch", required=True, choices=("win32", "win64"))
     parser.add_argument("--linux-program", required=True)
     parser.add_argument("--art", required=True)
     parser.add_argument("--work", required=True)
@@ -524,6 +557,11 @@ def main():
                                              "..", "e2e", "openbox_rc.xml"))
     options = parser.parse_args()
     end_on_signals()
+    try:
+        runs_here(options.wine)
+    except CannotRun as cannot:
+        print(cannot)
+        return 77
     session = None
     try:
         session = Session(options)
