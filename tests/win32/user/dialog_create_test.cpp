@@ -131,6 +131,34 @@ TEST_F(DialogCreate, ControlsKeepTemplateOrderIdsTextsAndStyles)
     DestroyWindow(dialog);
 }
 
+TEST_F(DialogCreate, ABorderedControlHasTheSunkenClientEdgeOfTheThreeDimensionalLook)
+{
+    DialogTemplate t(kPopup, 0, 0, 100, 40);
+    t.Item(DialogTemplate::kStatic, "Framed", 10, SS_CENTER | SS_SUNKEN | WS_BORDER | WS_VISIBLE,
+           4, 4, 60, 10)
+        .Item(DialogTemplate::kStatic, "Plain", 11, SS_CENTER | WS_VISIBLE, 4, 20, 60, 10);
+    HWND dialog = Create(t);
+    ASSERT_NE(dialog, nullptr);
+    HWND framed = GetDlgItem(dialog, 10);
+    EXPECT_EQ(GetWindowLongA(framed, GWL_STYLE) & WS_BORDER, 0);
+    const auto ex = static_cast<DWORD>(GetWindowLongA(framed, GWL_EXSTYLE));
+    EXPECT_EQ(ex & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE),
+              static_cast<DWORD>(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
+    RECT window, client;
+    GetWindowRect(framed, &window);
+    GetClientRect(framed, &client);
+    EXPECT_EQ(window.right - window.left - client.right, 2 * 3) << "a static edge and a client edge";
+    EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 11), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+
+    // Outside a dialog the border stays the flat line it asks for.
+    HWND alone = CreateWindowExA(0, "Static", "Alone", WS_CHILD | WS_BORDER, 0, 0, 40, 10, dialog,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_NE(GetWindowLongA(alone, GWL_STYLE) & WS_BORDER, 0);
+    EXPECT_EQ(GetWindowLongA(alone, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+    DestroyWindow(dialog);
+}
+
 struct UnitsCase
 {
     const char* name;

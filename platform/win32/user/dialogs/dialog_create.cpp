@@ -188,6 +188,22 @@ std::optional<RECT> DialogRect(const DialogTemplate& t, SIZE units, DWORD style,
     return r;
 }
 
+// Every dialog has the three-dimensional look that version 4.0 programs get
+// whether or not the template asks for DS_3DLOOK: a control's flat border
+// becomes the sunken client edge.
+DWORD ItemStyle(const DialogItemTemplate& item)
+{
+    return (item.style | WS_CHILD) & ~static_cast<DWORD>(WS_POPUP | WS_BORDER);
+}
+
+DWORD ItemExStyle(const DialogItemTemplate& item)
+{
+    DWORD ex = item.exStyle | WS_EX_NOPARENTNOTIFY;
+    if ((item.style & WS_BORDER) != 0)
+        ex |= WS_EX_CLIENTEDGE;
+    return ex;
+}
+
 bool CreateItem(HWND dialog, HINSTANCE instance, const DialogItemTemplate& item, SIZE units,
                 HFONT font, bool sendFont)
 {
@@ -210,9 +226,8 @@ bool CreateItem(HWND dialog, HINSTANCE instance, const DialogItemTemplate& item,
     void* creationData =
         item.creationData.empty() ? nullptr : const_cast<BYTE*>(item.creationData.data());
     HWND control = CreateWindowExA(
-        item.exStyle | WS_EX_NOPARENTNOTIFY, Pointer(windowClass), title.c_str(),
-        (item.style | WS_CHILD) & ~static_cast<DWORD>(WS_POPUP), x, y, cx, cy, dialog,
-        reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(item.id)), instance, creationData);
+        ItemExStyle(item), Pointer(windowClass), title.c_str(), ItemStyle(item), x, y, cx, cy,
+        dialog, reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(item.id)), instance, creationData);
     if (control == nullptr)
         return false;
     if (sendFont)
