@@ -522,11 +522,50 @@ def layout_differences(win, win_origin, lin, lin_origin):
                  "(placed from the outer window size)")
     win_rects, lin_rects = control_rects(win), control_rects(lin)
     for name in MAIN_CONTROLS:
-        a, b = win.crop(*win_rects[name]), lin.crop(*lin_rects[name])
-        wrong = pictures.first_difference(a, b)
-        found.append(f"{name}: {win_rects[name]}, {lin_rects[name]}"
-                     + (f"; differs: {wrong}" if wrong else "; the same pixels"))
+        a, b = control_bounds(win, win_rects[name]), control_bounds(lin, lin_rects[name])
+        if a is None or b is None:
+            found.append(f"{name}: no frame found near {win_rects[name]}, {lin_rects[name]}")
+            continue
+        line = f"{name}: {a[2]} x {a[3]} at {a[:2]}, {b[2]} x {b[3]} at {b[:2]}"
+        frames = frame_colours(win, a), frame_colours(lin, b)
+        if frames[0] == frames[1]:
+            found.append(line + "; the same frame")
+            continue
+        found.append(line + "; frames differ, from the outside in:")
+        for side, (w, l) in zip(("left", "top", "right", "bottom"), zip(*frames)):
+            if w != l:
+                found.append(f"    {side}: {' '.join(map(pictures.hex_rgb, w))}, "
+                             f"{' '.join(map(pictures.hex_rgb, l))}")
     return found
+
+
+def control_bounds(picture, rect, slack=4):
+    """A framed control's exact rectangle, where its frame leaves the dialog's
+    background within `slack` pixels of the rectangle its dialog units give,
+    or None."""
+    x, y, w, h = rect
+    middle_x, middle_y = x + w // 2, y + h // 2
+
+    def first(points):
+        return next((p for p in points if 0 <= p[0] < picture.width and 0 <= p[1] < picture.height
+                     and bytes(picture.pixel(*p)) != BACKGROUND), None)
+    left = first((i, middle_y) for i in range(x - slack, x + slack + 1))
+    right = first((i, middle_y) for i in range(x + w - 1 + slack, x + w - 2 - slack, -1))
+    top = first((middle_x, j) for j in range(y - slack, y + slack + 1))
+    bottom = first((middle_x, j) for j in range(y + h - 1 + slack, y + h - 2 - slack, -1))
+    if None in (left, right, top, bottom):
+        return None
+    return left[0], top[1], right[0] + 1 - left[0], bottom[1] + 1 - top[1]
+
+
+def frame_colours(picture, rect, depth=4):
+    """The colours `depth` pixels in from each side of a rectangle, at the
+    middle of the side: left, top, right, bottom."""
+    x, y, w, h = rect
+    return ([picture.pixel(x + i, y + h // 2) for i in range(depth)],
+            [picture.pixel(x + w // 2, y + i) for i in range(depth)],
+            [picture.pixel(x + w - 1 - i, y + h // 2) for i in range(depth)],
+            [picture.pixel(x + w // 2, y + h - 1 - i) for i in range(depth)])
 
 
 def stray_pixels(picture, origin, margin=2):
