@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""ORVANUME.exe as Windows loads it: a GUI executable for its machine (i386,
+"""ORVANUME.exe as Windows loads it: a GUI executable for its machine (i686,
 or x86_64 for the 64-bit build) that imports
 only the system's own DLLs (read with objdump -p), and whose resource
 section holds exactly the resources the script compiles to, byte for byte
 (both dialogs, the string, the bitmaps, the icon, the version block and the
 manifest); and a build that compiled nothing of the stand-in or its hosts.
 
-  check_executable.py --exe ORVANUME.exe --machine i386|x86_64 --res orvanume.res --objdump OBJDUMP
+  check_executable.py --exe ORVANUME.exe --machine i686|x86_64 --res orvanume.res --objdump OBJDUMP
                       --compile-commands compile_commands.json --source-dir DIR
 """
 
@@ -26,7 +26,7 @@ RT_ICON, RT_BITMAP, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST
 ENGLISH_US = 0x409
 # By machine: the header's machine field, the optional header's magic and the
 # format's name.
-MACHINES = {"i386": (0x14C, 0x10B, "PE32"), "x86_64": (0x8664, 0x20B, "PE32+")}
+MACHINES = {"i686": (0x14C, 0x10B, "PE32"), "x86_64": (0x8664, 0x20B, "PE32+")}
 # Where the optional header's data directories start, by its magic.
 DATA_DIRECTORIES = {0x10B: 96, 0x20B: 112}
 # (type, name) of every resource the program needs; the string table block

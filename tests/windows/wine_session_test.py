@@ -67,10 +67,6 @@ class Failure(Exception):
     pass
 
 
-class CannotRun(Exception):
-    """The machine cannot execute Wine's loader for this build."""
-
-
 class Wine:
     """A fresh Wine prefix in a temporary folder, made once, with the classic
     colours and Wine's own window frames; close() ends its wineserver and
@@ -125,16 +121,17 @@ class Wine:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def runs_here(loader):
-    """Raises CannotRun when the kernel refuses to execute Wine's loader."""
+def why_it_cannot_run(loader):
+    """Why the kernel refuses to execute Wine's loader, or None when it runs."""
     try:
         subprocess.run([loader, "--version"], stdin=subprocess.DEVNULL, capture_output=True,
                        timeout=60)
     except OSError as refused:
         if refused.errno != errno.ENOEXEC:
             raise
-        raise CannotRun(f"this machine cannot execute {loader} ({refused.strerror}): its "
-                        "kernel runs no programs of that word size, so the session is not run")
+        return (f"this machine cannot execute {loader} ({refused.strerror}): its kernel "
+                "runs no programs of that word size, so the session is not run")
+    return None
 
 
 class WindowsBuild:
@@ -596,10 +593,9 @@ def main():
                                              "..", "e2e", "openbox_rc.xml"))
     options = parser.parse_args()
     end_on_signals()
-    try:
-        runs_here(options.wine)
-    except CannotRun as cannot:
-        print(cannot)
+    refused = why_it_cannot_run(options.wine)
+    if refused:
+        print(refused)
         return 77
     session = None
     try:
