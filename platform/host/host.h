@@ -1,12 +1,13 @@
 // The whole contract between the window system and a screen: top-level
-// surfaces, input events, the screen's size, the time and waiting for input.
-// A host (headless/, sdl/) implements it; platform/win32/user is its only
-// caller. No Windows or SDL types appear here.
+// surfaces, input events, the clipboard's text, the screen's size, the time
+// and waiting for input. A host (headless/, x11/) implements it;
+// platform/win32/user is its only caller. No Windows or X types appear here.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orva::host
@@ -114,8 +115,14 @@ public:
     virtual void MinimizeSurface(SurfaceId surface, bool minimized) = 0;
     // The stacking of all surfaces, bottom first.
     virtual void StackSurfaces(std::span<const SurfaceId> bottomToTop) = 0;
+    // The window system made this surface's window the active one, or keeps
+    // it so after the desktop gave the keyboard elsewhere among the
+    // program's windows: the desktop raises it and gives it the keyboard.
+    virtual void ActivateSurface(SurfaceId surface) = 0;
     virtual void SetSurfaceTitle(SurfaceId surface, std::string_view title) = 0;
-    // The small icon a host may show for the surface (taskbar, title bar).
+    // An icon picture a host may show for the surface (taskbar, switcher),
+    // one for each size offered: its pixels are 0xAARRGGBB, alpha 0 where
+    // the icon is transparent.
     virtual void SetSurfaceIcon(SurfaceId surface, const PixelView& icon) = 0;
     // The pixels inside `changed` (surface coordinates) are new; the rest of
     // `pixels` is as last presented.
@@ -125,6 +132,13 @@ public:
     // The next input event, waiting up to `timeoutMs` (0 polls, kWaitForever
     // waits for good). Nothing when the time ran out.
     virtual std::optional<Event> WaitEvent(std::uint32_t timeoutMs) = 0;
+
+    // The desktop's clipboard, as text in UTF-8. Setting it makes the program
+    // the clipboard's owner until another program takes it or this one ends.
+    virtual void SetClipboardText(std::string_view utf8) = 0;
+    // The clipboard's text; nothing when it holds none, or when its owner
+    // gave no answer within a second.
+    virtual std::optional<std::string> ClipboardText() = 0;
 };
 
 // The host the window system talks to. One is active at a time; null brings
@@ -133,9 +147,9 @@ void SetActiveHost(Host* host);
 Host& ActiveHost();
 
 // What lies at a screen point of a surface, as the window system sees it.
-// A host whose desktop moves windows by themselves (the SDL host hands the
-// caption to the window manager) asks here while it handles its events; the
-// window system answers by hit-testing the window.
+// A host whose desktop moves windows by themselves (the X host hands a drag
+// of the caption to the window manager) asks here while it handles its
+// events; the window system answers by hit-testing the window.
 enum class SurfaceArea : std::uint8_t
 {
     Other,

@@ -1,4 +1,4 @@
-// The desktop host of a build without SDL2: there is no screen to show a
+// The desktop host of a build without Xlib: there is no screen to show a
 // window on, and the first window the program makes says so.
 #include "desktop_host.h"
 
@@ -24,8 +24,8 @@ public:
     {
         if (!m_failed)
             std::fprintf(stderr,
-                         "%s: built without SDL2, so there is no screen to show windows on "
-                         "(install libsdl2-dev and build again)\n",
+                         "%s: built without Xlib, so there is no screen to show windows on "
+                         "(install libx11-dev and libxkbcommon-dev and build again)\n",
                          m_programName.c_str());
         m_failed = true;
         return kNoSurface;

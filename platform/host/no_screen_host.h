@@ -1,5 +1,6 @@
-// A host without a screen: surfaces go nowhere and no input ever arrives. The
-// active host falls back to one while no other is set.
+// A host without a screen: surfaces go nowhere, no input ever arrives, and
+// the clipboard is the program's own. The active host falls back to one
+// while no other is set.
 #pragma once
 
 #include "host.h"
@@ -18,13 +19,17 @@ public:
     void ShowSurface(SurfaceId, bool) override {}
     void MinimizeSurface(SurfaceId, bool) override {}
     void StackSurfaces(std::span<const SurfaceId>) override {}
+    void ActivateSurface(SurfaceId) override {}
     void SetSurfaceTitle(SurfaceId, std::string_view) override {}
     void SetSurfaceIcon(SurfaceId, const PixelView&) override {}
     void Present(SurfaceId, const PixelView&, std::span<const Rect>) override {}
     std::optional<Event> WaitEvent(std::uint32_t timeoutMs) override;
+    void SetClipboardText(std::string_view utf8) override { m_clipboard = std::string(utf8); }
+    std::optional<std::string> ClipboardText() override { return m_clipboard; }
 
 private:
     SurfaceId m_lastSurface = kNoSurface;
+    std::optional<std::string> m_clipboard;
 };
 
 } // namespace orva::host

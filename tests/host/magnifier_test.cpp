@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace orva::host;
@@ -15,20 +16,54 @@ struct FactorCase
 {
     const char* orva;
     const char* gdk;
+    const char* dpi;
     int expected;
+    bool noted; // a line on standard error says the program's variable was passed over
 };
 
-TEST(Magnification, ComesFromTheProgramsVariableThenFromGdkScale)
+TEST(Magnification, ComesFromTheProgramsVariableThenGdkScaleThenTheDesktopsDpi)
 {
     const FactorCase cases[] = {
-        {nullptr, nullptr, 1}, {nullptr, "2", 2},   {"3", nullptr, 3},  {"1", "2", 1},
-        {"2", "3", 2},         {"", "2", 2},        {"abc", "2", 2},    {"0", "2", 2},
-        {"-2", nullptr, 1},    {"1.5", nullptr, 1}, {"2x", "3", 3},     {"9", nullptr, 1},
-        {"8", nullptr, 8},     {nullptr, "0", 1},   {" 2", nullptr, 1},
+        {nullptr, nullptr, nullptr, 1, false}, {nullptr, "2", nullptr, 2, false},
+        {"3", nullptr, nullptr, 3, false},     {"1", "2", "288", 1, false},
+        {"2", "3", nullptr, 2, false},         {"", "2", nullptr, 2, false},
+        {"abc", "2", nullptr, 2, true},        {"0", "2", nullptr, 2, true},
+        {"-2", nullptr, nullptr, 1, true},     {"1.5", nullptr, nullptr, 1, true},
+        {"2x", "3", nullptr, 3, true},         {"9", nullptr, nullptr, 1, true},
+        {"8", nullptr, nullptr, 8, false},     {nullptr, "0", nullptr, 1, false},
+        {" 2", nullptr, nullptr, 1, true},     {nullptr, nullptr, "96", 1, false},
+        {nullptr, nullptr, "191", 1, false},   {nullptr, nullptr, "192", 2, false},
+        {nullptr, nullptr, "300", 3, false},   {nullptr, nullptr, "72", 1, false},
+        {nullptr, nullptr, "5000", 8, false},  {nullptr, "x", "192", 2, false},
+        {nullptr, "3", "192", 3, false},       {nullptr, nullptr, "many", 1, false},
     };
     for (const FactorCase& c : cases)
-        EXPECT_EQ(MagnificationFrom(c.orva, c.gdk), c.expected)
-            << (c.orva ? c.orva : "(unset)") << " / " << (c.gdk ? c.gdk : "(unset)");
+    {
+        const Magnification m = MagnificationFrom(c.orva, c.gdk, c.dpi);
+        const std::string named = std::string(c.orva ? c.orva : "(unset)") + " / " +
+                                  (c.gdk ? c.gdk : "(unset)") + " / " + (c.dpi ? c.dpi : "(unset)");
+        EXPECT_EQ(m.factor, c.expected) << named;
+        EXPECT_EQ(!m.note.empty(), c.noted) << named << ": " << m.note;
+    }
+}
+
+TEST(Magnification, TheDesktopsDpiIsReadFromItsResources)
+{
+    EXPECT_EQ(XftDpiOf("Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n"), "192");
+    EXPECT_EQ(XftDpiOf("Xft.dpi: 144.5"), "144");
+    EXPECT_EQ(XftDpiOf("*.dpi:\t192\nXft.dpix:\t1\n"), "");
+    EXPECT_EQ(XftDpiOf(""), "");
+}
+
+TEST(Magnification, IsLoweredToTheLargestAtWhichTheWindowFits)
+{
+    const Size window{660, 460};
+    EXPECT_EQ(FittingMagnification(3, window, {1024, 768}), 1);
+    EXPECT_EQ(FittingMagnification(3, window, {1920, 1080}), 2);
+    EXPECT_EQ(FittingMagnification(2, window, {1320, 920}), 2);
+    EXPECT_EQ(FittingMagnification(2, window, {1319, 920}), 1);
+    EXPECT_EQ(FittingMagnification(4, window, {3840, 2160}), 4);
+    EXPECT_EQ(FittingMagnification(2, window, {100, 100}), 1) << "never below 1";
 }
 
 TEST(Magnification, DesktopPixelsMapBackToThePixelTheyShow)

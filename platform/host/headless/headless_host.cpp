@@ -40,6 +40,8 @@ SurfaceId HeadlessHost::CreateSurface(const Rect& screenRect, SurfaceRole role, 
 void HeadlessHost::DestroySurface(SurfaceId surface)
 {
     m_surfaces.erase(surface);
+    if (m_active == surface)
+        m_active = kNoSurface;
     m_order.erase(std::remove(m_order.begin(), m_order.end(), surface), m_order.end());
 }
 
@@ -68,6 +70,12 @@ void HeadlessHost::StackSurfaces(std::span<const SurfaceId> bottomToTop)
         if (m_surfaces.count(id) != 0)
             order.push_back(id);
     m_order = std::move(order);
+}
+
+void HeadlessHost::ActivateSurface(SurfaceId surface)
+{
+    if (m_surfaces.count(surface) != 0)
+        m_active = surface;
 }
 
 void HeadlessHost::SetSurfaceTitle(SurfaceId surface, std::string_view title)

@@ -49,11 +49,19 @@ public:
     void ShowSurface(SurfaceId surface, bool shown) override;
     void MinimizeSurface(SurfaceId surface, bool minimized) override;
     void StackSurfaces(std::span<const SurfaceId> bottomToTop) override;
+    void ActivateSurface(SurfaceId surface) override;
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
     void SetSurfaceIcon(SurfaceId surface, const PixelView& icon) override;
     void Present(SurfaceId surface, const PixelView& pixels,
                  std::span<const Rect> changed) override;
     std::optional<Event> WaitEvent(std::uint32_t timeoutMs) override;
+    void SetClipboardText(std::string_view utf8) override { m_clipboard = std::string(utf8); }
+    std::optional<std::string> ClipboardText() override { return m_clipboard; }
+
+    // The clipboard as another program would set or read it; nothing for an
+    // empty clipboard.
+    void SetClipboardFromOutside(std::optional<std::string> utf8) { m_clipboard = std::move(utf8); }
+    const std::optional<std::string>& Clipboard() const { return m_clipboard; }
 
     // The clock
     void AdvanceClock(std::uint32_t ms) { m_clock += ms; }
@@ -80,6 +88,9 @@ public:
     std::vector<SurfaceState> Surfaces() const; // bottom to top
     std::optional<SurfaceState> Surface(SurfaceId id) const;
     std::size_t PresentCount() const { return m_presents; }
+    // The surface the window system last made active, as the desktop's
+    // keyboard focus would follow it.
+    SurfaceId ActiveSurface() const { return m_active; }
     const std::vector<Rect>& LastPresentedRects() const { return m_lastPresented; }
 
     // Called when the window system would wait for good with no input queued,
@@ -109,6 +120,8 @@ private:
     std::size_t m_presents = 0;
     std::vector<Rect> m_lastPresented;
     std::function<bool()> m_idle;
+    std::optional<std::string> m_clipboard;
+    SurfaceId m_active = kNoSurface;
 };
 
 } // namespace orva::host

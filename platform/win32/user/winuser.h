@@ -1,7 +1,8 @@
 // The window system of the stand-in: window classes and windows, messages and
 // the queue, input, focus and activation, painting, metrics. Dialogs and
 // controls are declared in winuser_dialogs.h, frames and menus in
-// winuser_menus.h; the GDI-only helpers (FillRect, DrawText...) in gdi/winuser_draw.h.
+// winuser_menus.h, the clipboard in winuser_clipboard.h; the GDI-only helpers
+// (FillRect, DrawText...) in gdi/winuser_draw.h.
 #pragma once
 
 #include "../windef.h"
@@ -688,6 +689,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 #define VK_OEM_5 0xDC
 #define VK_OEM_6 0xDD
 #define VK_OEM_7 0xDE
+#define VK_OEM_102 0xE2
 
 #define KF_EXTENDED 0x0100
 #define KF_ALTDOWN 0x2000
@@ -707,6 +709,7 @@ HWND WINAPI SetFocus(HWND hWnd);
 HWND WINAPI GetFocus();
 HWND WINAPI SetActiveWindow(HWND hWnd);
 HWND WINAPI GetActiveWindow();
+HWND WINAPI GetLastActivePopup(HWND hWnd);
 BOOL WINAPI SetForegroundWindow(HWND hWnd);
 HWND WINAPI GetForegroundWindow();
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable);
@@ -890,3 +893,4 @@ BOOL WINAPI WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dw
 
 #include "winuser_dialogs.h"
 #include "winuser_menus.h"
+#include "winuser_clipboard.h"

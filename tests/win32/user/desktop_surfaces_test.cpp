@@ -181,6 +181,7 @@ public:
     void ShowSurface(orva::host::SurfaceId, bool) override {}
     void MinimizeSurface(orva::host::SurfaceId, bool) override {}
     void StackSurfaces(std::span<const orva::host::SurfaceId>) override {}
+    void ActivateSurface(orva::host::SurfaceId) override {}
     void SetSurfaceTitle(orva::host::SurfaceId, std::string_view) override {}
     void SetSurfaceIcon(orva::host::SurfaceId, const orva::host::PixelView&) override {}
     void Present(orva::host::SurfaceId, const orva::host::PixelView&,
@@ -188,6 +189,8 @@ public:
     {
     }
     std::optional<orva::host::Event> WaitEvent(std::uint32_t) override { return std::nullopt; }
+    void SetClipboardText(std::string_view) override {}
+    std::optional<std::string> ClipboardText() override { return std::nullopt; }
 
     int asked = 0;
 };

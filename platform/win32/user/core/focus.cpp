@@ -4,6 +4,7 @@
 
 #include "user/core/input_router.h"
 #include "user/core/painting.h"
+#include "user/core/surfaces.h"
 
 #include "kernel/winbase.h"
 #include "winerror.h"
@@ -43,6 +44,23 @@ HWND MoveFocus(HWND to)
     if (to != nullptr && g_focus == to && LookUpWindow(to) != nullptr)
         SendMessageA(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;
+}
+
+// The unowned window at the end of `w`'s chain of owners.
+Window& RootOwnerOf(Window& w)
+{
+    Window* at = &w;
+    while (Window* owner = LookUpWindow(at->owner))
+        at = owner;
+    return *at;
+}
+
+// The popup that keeps the keyboard for a disabled `top`, or null.
+HWND EnabledLastPopup(HWND top)
+{
+    const HWND popup = GetLastActivePopup(top);
+    Window* p = LookUpWindow(popup);
+    return popup != top && p != nullptr && CanActivate(*p) && IsShowing(*p) ? popup : nullptr;
 }
 
 } // namespace
@@ -86,6 +104,11 @@ void Activate(HWND top, int cause)
     }
     if (g_active != top)
         return; // the old window's handlers activated something else
+    if (Window* n = LookUpWindow(top))
+    {
+        RootOwnerOf(*n).lastActivePopup = top;
+        TellHostActive(*n);
+    }
     if (top == nullptr || !g_appActive)
     {
         g_appActive = top != nullptr;
@@ -103,6 +126,30 @@ void Activate(HWND top, int cause)
         Window& focusTop = TopLevelOf(*f);
         if (focusTop.handle != g_active)
             MoveFocus(nullptr);
+    }
+}
+
+void ActivateFromDesktop(HWND top, int cause)
+{
+    Window* w = LookUpWindow(top);
+    if (w == nullptr)
+        return;
+    if (CanActivate(*w))
+    {
+        Activate(top, cause);
+        return;
+    }
+    const HWND popup = EnabledLastPopup(RootOwnerOf(*w).handle);
+    if (popup == nullptr)
+        return;
+    if (popup != g_active)
+        Activate(popup, cause);
+    else if (Window* p = LookUpWindow(popup))
+    {
+        // Already active to the window system; the desktop moved the
+        // keyboard away and must hand it back.
+        SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        TellHostActive(*p);
     }
 }
 
@@ -172,6 +219,20 @@ HWND WINAPI SetFocus(HWND hWnd)
             return nullptr;
     }
     return MoveFocus(hWnd);
+}
+
+HWND WINAPI GetLastActivePopup(HWND hWnd)
+{
+    Window* w = CheckedWindow(hWnd);
+    if (w == nullptr)
+        return nullptr;
+    if ((w->style & WS_CHILD) != 0 || w->owner != nullptr)
+        return hWnd;
+    // Only a live window that `hWnd` still owns, directly or through others.
+    Window* p = LookUpWindow(w->lastActivePopup);
+    if (p == nullptr || p == w || p->destroying || &RootOwnerOf(*p) != w)
+        return hWnd;
+    return p->handle;
 }
 
 HWND WINAPI GetActiveWindow()

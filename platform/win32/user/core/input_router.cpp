@@ -299,7 +299,11 @@ void RouteMouse(const host::Event& e, std::deque<MSG>& out)
         SendMessageA(target.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(target.hwnd),
                      MAKELPARAM(static_cast<WORD>(target.hit), static_cast<WORD>(plain)));
         if (target.disabledTop)
+        {
+            if (press)
+                ActivateFromDesktop(target.hwnd, WA_CLICKACTIVE);
             return;
+        }
     }
     if (press)
     {
@@ -443,6 +447,8 @@ bool ConvertNextInput(std::deque<MSG>& out)
     case host::EventKind::Restore:
         if (HWND top = WindowOfSurface(e.surface))
         {
+            // A window the desktop closes or hides takes its open menu with it.
+            EndMenu();
             const WPARAM command = e.kind == host::EventKind::Close      ? SC_CLOSE
                                    : e.kind == host::EventKind::Minimize ? SC_MINIMIZE
                                                                          : SC_RESTORE;
@@ -451,7 +457,7 @@ bool ConvertNextInput(std::deque<MSG>& out)
         break;
     case host::EventKind::FocusIn:
         if (HWND top = WindowOfSurface(e.surface))
-            Activate(top, WA_ACTIVE);
+            ActivateFromDesktop(top, WA_ACTIVE);
         break;
     case host::EventKind::FocusOut:
         if (HWND top = WindowOfSurface(e.surface); top != nullptr && top == ActiveWindow())

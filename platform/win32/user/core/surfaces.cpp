@@ -101,6 +101,9 @@ bool CreateSurface(Window& top)
     top.surface = NewSurfaceBitmap(Width(top.window), Height(top.window));
     top.hostSurface =
         host::ActiveHost().CreateSurface(ScreenRectOf(top), RoleOf(top), HostSurfaceOf(top.owner));
+    // A host may settle its magnification with its first surface, and so the
+    // screen's size in the window system's pixels.
+    TellScreenSize();
     top.changed.Clear();
     RestackSurfaces();
     return top.surface != nullptr && top.hostSurface != host::kNoSurface;
@@ -197,6 +200,12 @@ void RestackSurfaces()
         if (Window* w = LookUpWindow(*it); w != nullptr && w->hostSurface != host::kNoSurface)
             order.push_back(w->hostSurface);
     host::ActiveHost().StackSurfaces(order);
+}
+
+void TellHostActive(const Window& top)
+{
+    if (top.hostSurface != host::kNoSurface)
+        host::ActiveHost().ActivateSurface(top.hostSurface);
 }
 
 void PresentChanges()

@@ -19,6 +19,8 @@ void MinimizeSurface(Window& top, bool minimized);
 void SetSurfaceTitle(Window& top);
 void MarkChanged(Window& top, const RECT& surfaceRect);
 void RestackSurfaces();
+// The window system made `top` active: the desktop gives its surface the keyboard.
+void TellHostActive(const Window& top);
 // Gives the host every changed rectangle of every showing top-level window.
 void PresentChanges();
 

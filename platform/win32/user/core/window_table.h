@@ -35,6 +35,7 @@ struct Window
     LONG_PTR id = 0; // child windows: the control id
     LONG_PTR userData = 0;
     HMENU menu = nullptr; // top-level windows
+    HWND lastActivePopup = nullptr; // unowned top-level windows: GetLastActivePopup
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     std::vector<BYTE> extra;

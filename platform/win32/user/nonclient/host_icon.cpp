@@ -1,5 +1,5 @@
-// Icons handed to the host, drawn over the button face into a small surface.
-// Hosts take plain pixels; the face colour stands in for transparency.
+// Icons handed to the host at the small and the large icon size, as
+// pixels with the icon's mask for transparency (0xAARRGGBB, alpha 0 or 255).
 #include "user/nonclient/nonclient.h"
 
 #include "user/core/window_system.h"
@@ -10,33 +10,49 @@
 
 namespace orva::user::nonclient
 {
+namespace
+{
+
+// One drawing of the icon at `size` with `flags`, read back.
+std::vector<std::uint32_t> Drawn(HICON icon, int size, UINT flags)
+{
+    std::vector<std::uint32_t> pixels;
+    HBITMAP bitmap = CreateBitmap(size, size, 1, 32, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, flags);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    if (auto view = gdi::ReadBitmapPixels(bitmap))
+        pixels.assign(view->pixels.begin(), view->pixels.end());
+    DeleteObject(bitmap);
+    return pixels;
+}
+
+void OfferAtSize(HWND hwnd, HICON icon, int size)
+{
+    const std::vector<std::uint32_t> image = Drawn(icon, size, DI_IMAGE);
+    const std::vector<std::uint32_t> mask = Drawn(icon, size, DI_MASK);
+    if (image.size() != mask.size() || image.empty())
+        return;
+    std::vector<std::uint32_t> pixels(image.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = (mask[i] & 0xFFFFFFu) == 0 ? 0xFF000000u | (image[i] & 0xFFFFFFu) : 0u;
+    SetHostIcon(hwnd, size, pixels);
+}
+
+} // namespace
 
 void OfferIconToHost(HWND hwnd, HICON icon)
 {
     if (!HasHostSurface(hwnd))
         return;
     FrameState& state = FrameStateOf(hwnd);
-    if (state.hostIcon == icon)
+    if (state.hostIcon == icon || icon == nullptr)
         return;
     state.hostIcon = icon;
-    const int size = GetSystemMetrics(SM_CXSMICON);
-    std::vector<std::uint32_t> pixels;
-    if (icon != nullptr)
-    {
-        HBITMAP bitmap = CreateBitmap(size, size, 1, 32, nullptr);
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        RECT all{0, 0, size, size};
-        FillRect(dc, &all, GetSysColorBrush(COLOR_3DFACE));
-        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        if (auto view = gdi::ReadBitmapPixels(bitmap))
-            pixels.assign(view->pixels.begin(), view->pixels.end());
-        DeleteObject(bitmap);
-    }
-    const int side = pixels.empty() ? 0 : size;
-    SetHostIcon(hwnd, side, pixels);
+    OfferAtSize(hwnd, icon, GetSystemMetrics(SM_CXSMICON));
+    OfferAtSize(hwnd, icon, GetSystemMetrics(SM_CXICON));
 }
 
 void PrepareIconicIcon(HWND hwnd)

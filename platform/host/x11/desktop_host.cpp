@@ -1,9 +1,7 @@
-// The desktop host of a build with SDL2: the SDL host, magnified as the
-// environment asks.
+// The desktop host of a build with Xlib: the X host.
 #include "host/desktop_host.h"
 
-#include "magnifier.h"
-#include "sdl_host.h"
+#include "x11_host.h"
 
 #include <memory>
 
@@ -12,14 +10,14 @@ namespace orva::host
 namespace
 {
 
-std::unique_ptr<SdlHost> g_host;
+std::unique_ptr<X11Host> g_host;
 
 } // namespace
 
 void StartDesktopHost(std::string_view programName)
 {
     StopDesktopHost();
-    g_host = std::make_unique<SdlHost>(std::string(programName), MagnificationFromEnvironment());
+    g_host = std::make_unique<X11Host>(std::string(programName));
     SetActiveHost(g_host.get());
 }
 

@@ -1,0 +1,375 @@
+// The X host's input: X events turned into the window system's, at the edge.
+// Pointer positions become the window system's screen pixels through the
+// magnification; key codes become virtual keys and scan codes by the key's
+// place, and the character the active layout puts on it a Text event; the
+// window manager's requests (close, iconify, restore, focus, moves) become
+// surface events. A left press on a caption is handed to the window manager
+// to drag where it can. Double clicks are left to the window system, which
+// times them itself.
+#include "x11_host.h"
+
+#include "end_signals.h"
+#include "key_codes.h"
+#include "magnifier.h"
+
+#include <X11/XKBlib.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace orva::host
+{
+namespace
+{
+
+constexpr long kMoveResizeMove = 8; // _NET_WM_MOVERESIZE_MOVE
+constexpr int kWheelStep = 120;
+
+// UTF-8 of one code point into `out` (8 bytes, NUL terminated).
+void EncodeUtf8(char32_t c, char* out)
+{
+    if (c < 0x80)
+        out[0] = static_cast<char>(c);
+    else if (c < 0x800)
+    {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    else if (c < 0x10000)
+    {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    else
+    {
+        out[0] = static_cast<char>(0xF0 | (c >> 18));
+        out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+Event X11Host::Stamped(EventKind kind, ::Time serverTime)
+{
+    if (serverTime != CurrentTime)
+        m_serverTime = serverTime;
+    Event e;
+    e.kind = kind;
+    e.time = Milliseconds();
+    return e;
+}
+
+Point X11Host::ScreenPoint(int xRoot, int yRoot) const
+{
+    return {Unmagnified(xRoot, m_magnification), Unmagnified(yRoot, m_magnification)};
+}
+
+std::optional<Event> X11Host::TranslateButton(const XButtonEvent& b, Surface& s)
+{
+    const bool press = b.type == ButtonPress;
+    Event e = Stamped(press ? EventKind::MouseDown : EventKind::MouseUp, b.time);
+    e.position = ScreenPoint(b.x_root, b.y_root);
+    switch (b.button)
+    {
+    case Button1:
+        e.button = MouseButton::Left;
+        break;
+    case Button2:
+        e.button = MouseButton::Middle;
+        break;
+    case Button3:
+        e.button = MouseButton::Right;
+        break;
+    case Button4:
+    case Button5:
+        if (!press)
+            return std::nullopt;
+        e.kind = EventKind::MouseWheel;
+        e.wheelDelta = b.button == Button4 ? kWheelStep : -kWheelStep;
+        return e;
+    default:
+        return std::nullopt;
+    }
+    // A window manager that can move windows drags the caption itself; the
+    // window system hears nothing of the press. Without one, the press goes
+    // on and the window system moves the window after the pointer.
+    if (press && e.button == MouseButton::Left && s.role != SurfaceRole::Popup &&
+        SurfaceAreaAt(s.id, e.position) == SurfaceArea::Caption && s.reparented &&
+        ManagerSupports(kNetWmMoveResize))
+    {
+        XUngrabPointer(m_display, b.time);
+        XEvent move{};
+        move.xclient.type = ClientMessage;
+        move.xclient.window = s.window;
+        move.xclient.message_type = AtomOf(kNetWmMoveResize);
+        move.xclient.format = 32;
+        move.xclient.data.l[0] = b.x_root;
+        move.xclient.data.l[1] = b.y_root;
+        move.xclient.data.l[2] = kMoveResizeMove;
+        move.xclient.data.l[3] = Button1;
+        move.xclient.data.l[4] = 1; // from an application
+        XSendEvent(m_display, DefaultRootWindow(m_display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &move);
+        return std::nullopt;
+    }
+    return e;
+}
+
+std::optional<Event> X11Host::TranslateKey(const XKeyEvent& k)
+{
+    const bool press = k.type == KeyPress;
+    const KeyCodes codes = KeyCodesOf(static_cast<int>(k.keycode) - kEvdevKeyCodeOffset);
+    if (codes.virtualKey == 0)
+        return std::nullopt;
+    Event e = Stamped(press ? EventKind::KeyDown : EventKind::KeyUp, k.time);
+    e.virtualKey = codes.virtualKey;
+    e.scanCode = codes.scanCode;
+    e.extendedKey = codes.extended;
+    e.position = ScreenPoint(k.x_root, k.y_root);
+    if (press)
+    {
+        // The character the active layout and shift level put on the key.
+        KeySym keysym = NoSymbol;
+        unsigned int consumed = 0;
+        if (XkbLookupKeySym(m_display, static_cast<KeyCode>(k.keycode), k.state, &consumed,
+                            &keysym) &&
+            keysym != NoSymbol)
+        {
+            const char32_t c = xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(keysym));
+            if (c >= 0x20 && c != 0x7F)
+            {
+                Event text = Stamped(EventKind::Text, k.time);
+                EncodeUtf8(c, text.text);
+                m_pending.push_back(text);
+            }
+        }
+    }
+    return e;
+}
+
+std::optional<Event> X11Host::TranslateFocus(const XFocusChangeEvent& f, Surface& s)
+{
+    // Grabs (the program's own for its menus, the window manager's for its
+    // keys) move no focus; nor does the pointer's wandering.
+    if (f.mode == NotifyGrab || f.mode == NotifyUngrab || f.detail == NotifyPointer ||
+        f.detail == NotifyInferior || s.role == SurfaceRole::Popup)
+        return std::nullopt;
+    if (f.type == FocusOut && XEventsQueued(m_display, QueuedAfterReading) > 0)
+    {
+        // The keyboard going straight to another window of the program
+        // leaves the program active: only that window's FocusIn counts.
+        XEvent next;
+        XPeekEvent(m_display, &next);
+        if (next.type == FocusIn && FindWindow(next.xfocus.window) != nullptr)
+            return std::nullopt;
+    }
+    Event e = Stamped(f.type == FocusIn ? kFocusInEvent : kFocusOutEvent, CurrentTime);
+    e.surface = s.id;
+    return e;
+}
+
+std::optional<Event> X11Host::TranslateConfigure(const XConfigureEvent& c, Surface& s)
+{
+    // Without a manager only the window system moves its windows, and the
+    // server's word on an earlier move must not undo a later one. With one,
+    // the manager says where it put the window by a synthetic event in root
+    // coordinates, or the frame's move shows in a real one.
+    int x = c.x;
+    int y = c.y;
+    if (!c.send_event)
+    {
+        if (!s.reparented)
+            return std::nullopt;
+        ::Window child = 0;
+        if (!XTranslateCoordinates(m_display, s.window, DefaultRootWindow(m_display), 0, 0, &x, &y,
+                                   &child))
+            return std::nullopt;
+    }
+    const Point at = ScreenPoint(x, y);
+    if (s.minimized || (at.x == s.rect.left && at.y == s.rect.top))
+        return std::nullopt;
+    s.rect = {at.x, at.y, at.x + (s.rect.right - s.rect.left),
+              at.y + (s.rect.bottom - s.rect.top)};
+    Event e = Stamped(EventKind::Moved, CurrentTime);
+    e.surface = s.id;
+    e.position = at;
+    return e;
+}
+
+std::optional<Event> X11Host::TranslateClientMessage(const XClientMessageEvent& m, Surface& s)
+{
+    if (m.message_type != AtomOf(kWmProtocols) || m.format != 32)
+        return std::nullopt;
+    const auto protocol = static_cast<::Atom>(m.data.l[0]);
+    if (protocol == AtomOf(kNetWmPing))
+    {
+        // Still answering: the manager's ping goes back to the root.
+        XEvent reply{};
+        reply.xclient = m;
+        reply.xclient.window = DefaultRootWindow(m_display);
+        XSendEvent(m_display, reply.xclient.window, False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &reply);
+        return std::nullopt;
+    }
+    if (protocol != AtomOf(kWmDeleteWindow))
+        return std::nullopt;
+    Event e = Stamped(EventKind::Close, static_cast<::Time>(m.data.l[1]));
+    e.surface = s.id;
+    return e;
+}
+
+std::optional<Event> X11Host::Translate(XEvent& e)
+{
+    if (HandleSelectionEvent(e))
+        return std::nullopt;
+    Surface* s = FindWindow(e.xany.window);
+    if (s == nullptr)
+        return std::nullopt;
+    switch (e.type)
+    {
+    case MotionNotify:
+    {
+        // Only the latest of a run of moves counts.
+        while (XEventsQueued(m_display, QueuedAlready) > 0)
+        {
+            XEvent next;
+            XPeekEvent(m_display, &next);
+            if (next.type != MotionNotify)
+                break;
+            XNextEvent(m_display, &e);
+        }
+        Event out = Stamped(EventKind::MouseMove, e.xmotion.time);
+        out.position = ScreenPoint(e.xmotion.x_root, e.xmotion.y_root);
+        return out;
+    }
+    case ButtonPress:
+    case ButtonRelease:
+        return TranslateButton(e.xbutton, *s);
+    case KeyPress:
+    case KeyRelease:
+        return TranslateKey(e.xkey);
+    case FocusIn:
+    case FocusOut:
+        return TranslateFocus(e.xfocus, *s);
+    case ConfigureNotify:
+        return TranslateConfigure(e.xconfigure, *s);
+    case ReparentNotify:
+        s->reparented = e.xreparent.parent != DefaultRootWindow(m_display);
+        return std::nullopt;
+    case ClientMessage:
+        return TranslateClientMessage(e.xclient, *s);
+    case MapNotify:
+        s->mapped = true;
+        if (m_active == s->id)
+            GiveKeyboard(*s);
+        if (s->minimized && s->shown)
+        {
+            // Restored from outside: the taskbar, or a tool mapping it.
+            s->minimized = false;
+            Event out = Stamped(EventKind::Restore, CurrentTime);
+            out.surface = s->id;
+            return out;
+        }
+        return std::nullopt;
+    case UnmapNotify:
+        s->mapped = false;
+        if (s->shown && !s->minimized && s->role != SurfaceRole::Popup)
+        {
+            // Iconified from outside.
+            s->minimized = true;
+            Event out = Stamped(EventKind::Minimize, CurrentTime);
+            out.surface = s->id;
+            return out;
+        }
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Waits until the display has input or a signal asks for the end; false
+// when the time ran out.
+bool X11Host::WaitForDisplay(int timeoutMs)
+{
+    XFlush(m_display);
+    pollfd watched[2] = {{ConnectionNumber(m_display), POLLIN, 0}, {EndSignalPipe(), POLLIN, 0}};
+    const int ready = poll(watched, EndSignalPipe() >= 0 ? 2 : 1, timeoutMs);
+    if (ready > 0 && (watched[1].revents & POLLIN) != 0 && TakeEndRequest())
+        BeginEnding();
+    return ready > 0;
+}
+
+// The open windows close from the top down, each as if the user had asked
+// its window manager to close it, so every box ends as Cancel and the
+// program ends as it does after Exit, storing what it stores then.
+void X11Host::BeginEnding()
+{
+    if (m_ending)
+        EndAtOnce();
+    m_ending = true;
+    CloseTopSurface();
+}
+
+void X11Host::CloseTopSurface()
+{
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
+        if (const Surface* s = Find(*it); s != nullptr && s->shown && s->role != SurfaceRole::Popup)
+        {
+            Event e = Stamped(EventKind::Close, CurrentTime);
+            e.surface = s->id;
+            m_pending.push_back(e);
+            return;
+        }
+    // Nothing left that closes: the program has no window to end with.
+    if (std::none_of(m_surfaces.begin(), m_surfaces.end(),
+                     [](const auto& entry) { return entry.second->shown; }))
+        EndAtOnce();
+}
+
+std::optional<Event> X11Host::WaitEvent(std::uint32_t timeoutMs)
+{
+    if (!DisplayOpen())
+    {
+        // No display: nothing will ever come, as with the built-in host.
+        const std::uint32_t step = timeoutMs == kWaitForever ? 1000u : timeoutMs;
+        std::this_thread::sleep_for(std::chrono::milliseconds(step));
+        return std::nullopt;
+    }
+    const std::uint32_t start = Milliseconds();
+    for (;;)
+    {
+        if (!m_pending.empty())
+        {
+            const Event e = m_pending.front();
+            m_pending.pop_front();
+            return e;
+        }
+        while (m_pending.empty() && XPending(m_display) > 0)
+        {
+            XEvent e;
+            XNextEvent(m_display, &e);
+            if (auto translated = Translate(e))
+                m_pending.push_front(*translated);
+        }
+        if (!m_pending.empty())
+            continue;
+        int wait = -1;
+        if (timeoutMs != kWaitForever)
+        {
+            const std::uint32_t spent = Milliseconds() - start;
+            if (spent >= timeoutMs)
+                return std::nullopt;
+            wait = static_cast<int>(timeoutMs - spent);
+        }
+        WaitForDisplay(wait);
+    }
+}
+
+} // namespace orva::host

@@ -1,0 +1,488 @@
+// The X host's display and windows: opening the display, making, placing,
+// stacking, showing and activating one X window per surface.
+#include "x11_host.h"
+
+#include "end_signals.h"
+#include "magnifier.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace orva::host
+{
+namespace
+{
+
+// In the order of X11Host::AtomName.
+constexpr const char* kAtomNames[X11Host::kAtomCount] = {
+    "WM_PROTOCOLS",
+    "WM_DELETE_WINDOW",
+    "WM_STATE",
+    "_NET_WM_PING",
+    "_NET_WM_PID",
+    "_NET_WM_NAME",
+    "_NET_WM_ICON",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_NORMAL",
+    "_NET_WM_WINDOW_TYPE_DIALOG",
+    "_NET_WM_WINDOW_TYPE_POPUP_MENU",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_STATE_MODAL",
+    "_NET_WM_MOVERESIZE",
+    "_NET_ACTIVE_WINDOW",
+    "_NET_SUPPORTED",
+    "_MOTIF_WM_HINTS",
+    "UTF8_STRING",
+    "CLIPBOARD",
+    "TARGETS",
+    "TEXT",
+    "INCR",
+    "ORVA_CLIPBOARD",
+    "WM_S0",
+};
+
+// Errors about windows already gone (a box destroyed while a request about
+// it was on its way) are no reason to end the program, as Xlib's default
+// handler would.
+int IgnoreErrors(::Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+const char* Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0' ? value : nullptr;
+}
+
+} // namespace
+
+X11Host::X11Host(std::string programName) : m_programName(std::move(programName))
+{
+    WatchEndSignals();
+}
+
+X11Host::~X11Host()
+{
+    if (m_display == nullptr)
+        return;
+    for (auto& [id, s] : m_surfaces)
+    {
+        XDestroyWindow(m_display, s->window);
+        XFreePixmap(m_display, s->backing);
+    }
+    m_surfaces.clear();
+    XCloseDisplay(m_display);
+}
+
+void X11Host::Fail(const std::string& what) const
+{
+    if (!m_failed)
+        std::fprintf(stderr, "%s: %s\n", m_programName.c_str(), what.c_str());
+    m_failed = true;
+}
+
+bool X11Host::DisplayOpen() const
+{
+    if (!m_displayTried)
+    {
+        m_displayTried = true;
+        if (!OpenDisplay())
+            m_display = nullptr;
+    }
+    return m_display != nullptr;
+}
+
+bool X11Host::OpenDisplay() const
+{
+    const char* name = Variable("DISPLAY");
+    if (name == nullptr)
+    {
+        Fail("cannot open a display: DISPLAY is not set");
+        return false;
+    }
+    m_display = XOpenDisplay(name);
+    if (m_display == nullptr)
+    {
+        Fail(std::string("cannot open the display ") + name);
+        return false;
+    }
+    XSetErrorHandler(IgnoreErrors);
+    XInternAtoms(m_display, const_cast<char**>(kAtomNames), kAtomCount, False, m_atoms);
+    // A held key repeats as presses alone, so the window system sees its
+    // repeat count rather than a release and a press each time.
+    Bool detectable = False;
+    XkbSetDetectableAutoRepeat(m_display, True, &detectable);
+    const char* resources = XResourceManagerString(m_display);
+    const std::string dpi = XftDpiOf(resources != nullptr ? resources : "");
+    const Magnification m = MagnificationFrom(std::getenv("ORVA_SCALE"), std::getenv("GDK_SCALE"),
+                                              dpi.empty() ? nullptr : dpi.c_str());
+    m_magnification = m.factor;
+    if (!m.note.empty())
+        std::fprintf(stderr, "%s: %s\n", m_programName.c_str(), m.note.c_str());
+    return true;
+}
+
+bool X11Host::ManagerRunning() const
+{
+    return XGetSelectionOwner(m_display, AtomOf(kWindowManagerSelection)) != None;
+}
+
+bool X11Host::ManagerSupports(AtomName atom) const
+{
+    if (!ManagerRunning())
+        return false;
+    ::Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), AtomOf(kNetSupported), 0,
+                           4096, False, XA_ATOM, &type, &format, &count, &after,
+                           &data) != Success ||
+        data == nullptr)
+        return false;
+    const auto* atoms = reinterpret_cast<const ::Atom*>(data);
+    const bool found = type == XA_ATOM && format == 32 &&
+                       std::find(atoms, atoms + count, AtomOf(atom)) != atoms + count;
+    XFree(data);
+    return found;
+}
+
+Size X11Host::ScreenSize() const
+{
+    if (!DisplayOpen())
+        return {1024, 768};
+    const int screen = DefaultScreen(m_display);
+    return {DisplayWidth(m_display, screen) / m_magnification,
+            DisplayHeight(m_display, screen) / m_magnification};
+}
+
+std::uint32_t X11Host::Milliseconds() const
+{
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+X11Host::Surface* X11Host::Find(SurfaceId id)
+{
+    const auto it = m_surfaces.find(id);
+    return it != m_surfaces.end() ? it->second.get() : nullptr;
+}
+
+X11Host::Surface* X11Host::FindWindow(::Window window)
+{
+    for (auto& [id, s] : m_surfaces)
+        if (s->window == window)
+            return s.get();
+    return nullptr;
+}
+
+SurfaceId X11Host::CreateSurface(const Rect& screenRect, SurfaceRole role, SurfaceId owner)
+{
+    if (!DisplayOpen())
+        return kNoSurface;
+    const Size size{std::max(1, screenRect.right - screenRect.left),
+                    std::max(1, screenRect.bottom - screenRect.top)};
+    if (!m_magnificationFixed)
+    {
+        // The first window decides: a factor it would not fit the screen at
+        // is lowered. The window system asks for the screen's size again.
+        m_magnificationFixed = true;
+        const int screen = DefaultScreen(m_display);
+        const Size desktop{DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
+        const int fitting = FittingMagnification(m_magnification, size, desktop);
+        if (fitting != m_magnification)
+            std::fprintf(stderr,
+                         "%s: at magnification %d the window would not fit the %d x %d screen, "
+                         "so it is magnified %d times\n",
+                         m_programName.c_str(), m_magnification, desktop.width, desktop.height,
+                         fitting);
+        m_magnification = fitting;
+    }
+    const int m = m_magnification;
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = BlackPixel(m_display, DefaultScreen(m_display));
+    attributes.override_redirect = role == SurfaceRole::Popup ? True : False;
+    attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                            PointerMotionMask | FocusChangeMask | StructureNotifyMask;
+    const ::Window window = XCreateWindow(
+        m_display, DefaultRootWindow(m_display), screenRect.left * m, screenRect.top * m,
+        static_cast<unsigned>(size.width * m), static_cast<unsigned>(size.height * m), 0,
+        CopyFromParent, InputOutput, CopyFromParent,
+        CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
+    if (window == 0)
+    {
+        Fail("cannot create a window");
+        return kNoSurface;
+    }
+    auto surface = std::make_unique<Surface>();
+    surface->id = m_next++;
+    surface->window = window;
+    surface->role = role;
+    surface->owner = owner;
+    surface->rect = screenRect;
+    ResizeBacking(*surface);
+    SetRoleProperties(*surface, Find(owner));
+    const SurfaceId id = surface->id;
+    m_surfaces.emplace(id, std::move(surface));
+    return id;
+}
+
+void X11Host::DestroySurface(SurfaceId id)
+{
+    const auto it = m_surfaces.find(id);
+    if (it == m_surfaces.end())
+        return;
+    XDestroyWindow(m_display, it->second->window);
+    XFreePixmap(m_display, it->second->backing);
+    m_surfaces.erase(it);
+    std::erase(m_order, id);
+    if (m_active == id)
+        m_active = kNoSurface;
+    UpdatePopupGrab();
+    if (m_ending)
+        CloseTopSurface();
+}
+
+void X11Host::MoveSurface(SurfaceId id, const Rect& screenRect)
+{
+    Surface* s = Find(id);
+    if (s == nullptr)
+        return;
+    const Rect was = s->rect;
+    s->rect = screenRect;
+    const int m = m_magnification;
+    const int width = std::max(1, screenRect.right - screenRect.left);
+    const int height = std::max(1, screenRect.bottom - screenRect.top);
+    if (width != was.right - was.left || height != was.bottom - was.top)
+    {
+        ResizeBacking(*s);
+        SetSizeHints(*s);
+        XMoveResizeWindow(m_display, s->window, screenRect.left * m, screenRect.top * m,
+                          static_cast<unsigned>(width * m), static_cast<unsigned>(height * m));
+    }
+    else if (screenRect.left != was.left || screenRect.top != was.top)
+        XMoveWindow(m_display, s->window, screenRect.left * m, screenRect.top * m);
+}
+
+// The window's pixels live at the server, as its background: exposures
+// repaint from there without a round trip, and a resize keeps what fits.
+void X11Host::ResizeBacking(Surface& s)
+{
+    const int m = m_magnification;
+    const Size size{std::max(1, s.rect.right - s.rect.left) * m,
+                    std::max(1, s.rect.bottom - s.rect.top) * m};
+    if (s.backing != 0 && size.width == s.backingSize.width && size.height == s.backingSize.height)
+        return;
+    const int screen = DefaultScreen(m_display);
+    const Pixmap next =
+        XCreatePixmap(m_display, s.window, static_cast<unsigned>(size.width),
+                      static_cast<unsigned>(size.height),
+                      static_cast<unsigned>(DefaultDepth(m_display, screen)));
+    GC gc = DefaultGC(m_display, screen);
+    XSetForeground(m_display, gc, BlackPixel(m_display, screen));
+    XFillRectangle(m_display, next, gc, 0, 0, static_cast<unsigned>(size.width),
+                   static_cast<unsigned>(size.height));
+    if (s.backing != 0)
+    {
+        XCopyArea(m_display, s.backing, next, gc, 0, 0,
+                  static_cast<unsigned>(std::min(size.width, s.backingSize.width)),
+                  static_cast<unsigned>(std::min(size.height, s.backingSize.height)), 0, 0);
+        XFreePixmap(m_display, s.backing);
+    }
+    s.backing = next;
+    s.backingSize = size;
+    XSetWindowBackgroundPixmap(m_display, s.window, next);
+}
+
+void X11Host::ShowSurface(SurfaceId id, bool shown)
+{
+    Surface* s = Find(id);
+    if (s == nullptr || s->shown == shown)
+        return;
+    s->shown = shown;
+    if (shown)
+    {
+        if (!s->minimized)
+        {
+            if (s->role == SurfaceRole::Popup)
+                XMapRaised(m_display, s->window);
+            else
+                XMapWindow(m_display, s->window);
+        }
+    }
+    else if (s->role == SurfaceRole::Popup)
+        XUnmapWindow(m_display, s->window);
+    else
+        XWithdrawWindow(m_display, s->window, DefaultScreen(m_display));
+    UpdatePopupGrab();
+}
+
+void X11Host::MinimizeSurface(SurfaceId id, bool minimized)
+{
+    Surface* s = Find(id);
+    if (s == nullptr || s->minimized == minimized || s->role == SurfaceRole::Popup)
+        return;
+    s->minimized = minimized;
+    if (!s->shown)
+        return;
+    if (!minimized)
+        XMapWindow(m_display, s->window);
+    else if (ManagerRunning())
+        XIconifyWindow(m_display, s->window, DefaultScreen(m_display));
+    else
+        XUnmapWindow(m_display, s->window); // no one to keep an icon: the window goes
+}
+
+void X11Host::StackSurfaces(std::span<const SurfaceId> bottomToTop)
+{
+    m_order.assign(bottomToTop.begin(), bottomToTop.end());
+    // Without a window manager the host keeps the window system's order
+    // itself; with one, boxes stay above their owners by being transient,
+    // and only the popup menus, which no manager handles, are raised here.
+    const bool managed = ManagerRunning();
+    std::vector<::Window> topFirst;
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
+        if (const Surface* s = Find(*it); s != nullptr && s->mapped)
+            if (!managed || s->role == SurfaceRole::Popup)
+                topFirst.push_back(s->window);
+    if (managed)
+        for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it)
+            XRaiseWindow(m_display, *it);
+    else if (!topFirst.empty())
+    {
+        XRaiseWindow(m_display, topFirst.front());
+        XRestackWindows(m_display, topFirst.data(), static_cast<int>(topFirst.size()));
+    }
+}
+
+void X11Host::ActivateSurface(SurfaceId id)
+{
+    Surface* s = Find(id);
+    if (s == nullptr || s->role == SurfaceRole::Popup)
+        return; // no focus moves to a menu
+    m_active = id;
+    if (s->mapped)
+        GiveKeyboard(*s);
+    // else when the server has mapped it
+}
+
+// Asks the window manager to activate the window, as an application does; or,
+// with no manager, raises it and gives it the keyboard directly.
+void X11Host::GiveKeyboard(Surface& s)
+{
+    if (ManagerRunning())
+    {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = s.window;
+        e.xclient.message_type = AtomOf(kNetActiveWindow);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = 1; // from an application
+        e.xclient.data.l[1] = static_cast<long>(m_serverTime);
+        const Surface* owner = Find(s.owner);
+        e.xclient.data.l[2] = owner != nullptr ? static_cast<long>(owner->window) : 0;
+        XSendEvent(m_display, DefaultRootWindow(m_display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        return;
+    }
+    XRaiseWindow(m_display, s.window);
+    XSetInputFocus(m_display, s.window, RevertToParent, CurrentTime);
+}
+
+// While a popup menu shows, the pointer and the keyboard are the program's,
+// as the real system's menus capture input: a click anywhere comes to the
+// menu loop, which closes the menu. Events keep going to the program's own
+// windows as usual (owner events).
+void X11Host::UpdatePopupGrab()
+{
+    const Surface* popup = nullptr;
+    for (auto& [id, s] : m_surfaces)
+        if (s->role == SurfaceRole::Popup && s->shown)
+            popup = s.get();
+    if (popup != nullptr && !m_grabbing)
+    {
+        constexpr unsigned kEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+        // A key binding of the window manager may hold the keyboard for a
+        // moment after the key that opened the menu.
+        for (int attempt = 0; attempt < 20; ++attempt)
+        {
+            const int pointer = XGrabPointer(m_display, popup->window, True, kEvents,
+                                             GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+            const int keyboard = XGrabKeyboard(m_display, popup->window, True, GrabModeAsync,
+                                               GrabModeAsync, CurrentTime);
+            if (pointer == GrabSuccess && keyboard == GrabSuccess)
+                break;
+            XUngrabPointer(m_display, CurrentTime);
+            XUngrabKeyboard(m_display, CurrentTime);
+            struct timespec pause{0, 5'000'000};
+            nanosleep(&pause, nullptr);
+        }
+        m_grabbing = true;
+    }
+    else if (popup == nullptr && m_grabbing)
+    {
+        XUngrabPointer(m_display, CurrentTime);
+        XUngrabKeyboard(m_display, CurrentTime);
+        m_grabbing = false;
+    }
+}
+
+void X11Host::SetSurfaceTitle(SurfaceId id, std::string_view title)
+{
+    Surface* s = Find(id);
+    if (s == nullptr)
+        return;
+    // The window system's texts are in the ANSI code page; its ASCII and
+    // Latin-1 part is what a title needs, so each byte stands for its own
+    // code point: WM_NAME is Latin-1, _NET_WM_NAME the same in UTF-8.
+    std::string latin1(title);
+    std::string utf8;
+    for (const char c : title)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            utf8 += c;
+        else
+        {
+            utf8 += static_cast<char>(0xC0 | (byte >> 6));
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    XChangeProperty(m_display, s->window, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(latin1.data()),
+                    static_cast<int>(latin1.size()));
+    XChangeProperty(m_display, s->window, AtomOf(kNetWmName), AtomOf(kUtf8String), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.data()),
+                    static_cast<int>(utf8.size()));
+}
+
+void X11Host::SetSurfaceIcon(SurfaceId id, const PixelView& icon)
+{
+    Surface* s = Find(id);
+    if (s == nullptr || s->role == SurfaceRole::Popup || icon.width <= 0 ||
+        icon.width != icon.height ||
+        icon.pixels.size() <
+            static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height))
+        return;
+    // _NET_WM_ICON: width, height, then ARGB pixels, each a CARDINAL, which
+    // Xlib passes as a long.
+    std::vector<unsigned long>& picture = s->icons[icon.width];
+    picture.assign({static_cast<unsigned long>(icon.width),
+                    static_cast<unsigned long>(icon.height)});
+    for (std::size_t i = 0; i < static_cast<std::size_t>(icon.width * icon.height); ++i)
+        picture.push_back(icon.pixels[i]);
+    SetIconProperty(*s);
+}
+
+} // namespace orva::host

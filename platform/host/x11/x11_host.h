@@ -1,0 +1,173 @@
+// The host on Xlib: one X window per top-level surface, where the window
+// system puts it, in the role the desktop knows it by (a taskbar window, a
+// box transient for its owner, an override-redirect popup menu with the
+// input grabbed); the caption's drag handed to the window manager; the
+// CLIPBOARD selection; every surface magnified by a whole factor and input
+// mapped back. The frame, caption and menus are the window system's own
+// drawing: this host only shows pixels and passes input. The display is
+// opened when the window system first needs the screen.
+#pragma once
+
+#include "host/host.h"
+
+namespace orva::host
+{
+// Xlib defines FocusIn and FocusOut as its own event numbers; below its
+// header the host's events go by these names.
+inline constexpr EventKind kFocusInEvent = EventKind::FocusIn;
+inline constexpr EventKind kFocusOutEvent = EventKind::FocusOut;
+} // namespace orva::host
+
+#include <X11/Xlib.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orva::host
+{
+
+class X11Host final : public Host
+{
+public:
+    // `programName` names the program in the one line said on a failure and
+    // in the windows' class.
+    explicit X11Host(std::string programName);
+    ~X11Host() override;
+    X11Host(const X11Host&) = delete;
+    X11Host& operator=(const X11Host&) = delete;
+
+    // True once the host has said it could not show a window.
+    bool Failed() const { return m_failed; }
+
+    Size ScreenSize() const override;
+    std::uint32_t Milliseconds() const override;
+    SurfaceId CreateSurface(const Rect& screenRect, SurfaceRole role, SurfaceId owner) override;
+    void DestroySurface(SurfaceId surface) override;
+    void MoveSurface(SurfaceId surface, const Rect& screenRect) override;
+    void ShowSurface(SurfaceId surface, bool shown) override;
+    void MinimizeSurface(SurfaceId surface, bool minimized) override;
+    void StackSurfaces(std::span<const SurfaceId> bottomToTop) override;
+    void ActivateSurface(SurfaceId surface) override;
+    void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
+    void SetSurfaceIcon(SurfaceId surface, const PixelView& icon) override;
+    void Present(SurfaceId surface, const PixelView& pixels,
+                 std::span<const Rect> changed) override;
+    std::optional<Event> WaitEvent(std::uint32_t timeoutMs) override;
+    void SetClipboardText(std::string_view utf8) override;
+    std::optional<std::string> ClipboardText() override;
+
+    // The atoms the host uses, interned together when the display opens.
+    enum AtomName : int
+    {
+        kWmProtocols,
+        kWmDeleteWindow,
+        kWmState,
+        kNetWmPing,
+        kNetWmPid,
+        kNetWmName,
+        kNetWmIcon,
+        kNetWmWindowType,
+        kNetWmWindowTypeNormal,
+        kNetWmWindowTypeDialog,
+        kNetWmWindowTypePopupMenu,
+        kNetWmState,
+        kNetWmStateSkipTaskbar,
+        kNetWmStateModal,
+        kNetWmMoveResize,
+        kNetActiveWindow,
+        kNetSupported,
+        kMotifWmHints,
+        kUtf8String,
+        kClipboard,
+        kTargets,
+        kText,
+        kIncr,
+        kClipboardProperty,
+        kWindowManagerSelection,
+        kAtomCount
+    };
+
+private:
+    struct Surface
+    {
+        SurfaceId id = kNoSurface;
+        ::Window window = 0;
+        SurfaceRole role = SurfaceRole::Main;
+        SurfaceId owner = kNoSurface;
+        Rect rect; // the window system's screen pixels
+        bool shown = false;
+        bool minimized = false;
+        bool mapped = false;      // as the server last said
+        bool reparented = false;  // a window manager holds it in a frame
+        Pixmap backing = 0;       // the window's background: every pixel presented
+        Size backingSize;         // desktop pixels
+        std::map<int, std::vector<unsigned long>> icons; // by side, as _NET_WM_ICON lays them out
+    };
+
+    // The display and what the host learnt of it on opening.
+    bool DisplayOpen() const;
+    bool OpenDisplay() const;
+    void Fail(const std::string& what) const;
+    ::Atom AtomOf(AtomName atom) const { return m_atoms[atom]; }
+    bool ManagerRunning() const;
+    bool ManagerSupports(AtomName atom) const;
+
+    // Surfaces (x11_host.cpp, x11_window_roles.cpp)
+    Surface* Find(SurfaceId id);
+    Surface* FindWindow(::Window window);
+    void SetRoleProperties(const Surface& s, const Surface* owner);
+    void SetSizeHints(const Surface& s);
+    void SetIconProperty(const Surface& s);
+    void ResizeBacking(Surface& s);
+    void GiveKeyboard(Surface& s);
+    void UpdatePopupGrab();
+
+    // Presenting (x11_present.cpp)
+    void PutPixels(Surface& s, const PixelView& pixels, const Rect& area);
+
+    // Events (x11_events.cpp)
+    std::optional<Event> Translate(XEvent& e);
+    std::optional<Event> TranslateButton(const XButtonEvent& e, Surface& s);
+    std::optional<Event> TranslateKey(const XKeyEvent& e);
+    std::optional<Event> TranslateFocus(const XFocusChangeEvent& e, Surface& s);
+    std::optional<Event> TranslateConfigure(const XConfigureEvent& e, Surface& s);
+    std::optional<Event> TranslateClientMessage(const XClientMessageEvent& e, Surface& s);
+    Event Stamped(EventKind kind, ::Time serverTime);
+    Point ScreenPoint(int xRoot, int yRoot) const;
+    bool WaitForDisplay(int timeoutMs);
+    void BeginEnding();
+    void CloseTopSurface();
+
+    // The clipboard (x11_clipboard.cpp)
+    ::Window ClipboardWindow();
+    bool HandleSelectionEvent(const XEvent& e);
+    void AnswerSelectionRequest(const XSelectionRequestEvent& request);
+    std::optional<std::string> ReadSelection(::Atom target, int timeoutMs);
+    bool WaitForClipboardEvent(int type, XEvent& out, long deadlineMs);
+
+    std::string m_programName;
+    mutable ::Display* m_display = nullptr;
+    mutable bool m_displayTried = false;
+    mutable bool m_failed = false;
+    mutable ::Atom m_atoms[kAtomCount] = {};
+    mutable int m_magnification = 1;
+    mutable bool m_magnificationFixed = false; // once a surface exists
+    mutable std::string m_magnificationNote;
+    std::map<SurfaceId, std::unique_ptr<Surface>> m_surfaces;
+    SurfaceId m_next = 1;
+    std::vector<SurfaceId> m_order; // bottom to top
+    SurfaceId m_active = kNoSurface; // as the window system last said
+    bool m_grabbing = false;         // pointer and keyboard, for popup menus
+    ::Time m_serverTime = CurrentTime;
+    std::deque<Event> m_pending;
+    bool m_ending = false; // a signal asked the program to end
+
+    ::Window m_clipboardWindow = 0;
+    std::string m_clipboardText;
+    bool m_clipboardOwned = false;
+};
+
+} // namespace orva::host

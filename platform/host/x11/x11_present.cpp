@@ -1,0 +1,139 @@
+// Presenting: the changed rectangles of a surface, magnified, put into the
+// window's background pixmap at the server with XPutImage, then shown by
+// clearing that part of the window to its background.
+#include "x11_host.h"
+
+#include "magnifier.h"
+
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <vector>
+
+namespace orva::host
+{
+namespace
+{
+
+// A visual whose pixels are 0x00RRGGBB in 32 bits, as the window system's
+// are, takes them as they are; any other true-colour visual takes each
+// channel to its mask.
+struct PixelLayout
+{
+    bool direct = false;
+    int bitsPerPixel = 32;
+    unsigned long red = 0, green = 0, blue = 0;
+};
+
+PixelLayout LayoutOf(::Display* d, Visual* visual, int depth)
+{
+    PixelLayout layout;
+    XImage* probe = XCreateImage(d, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr, 1, 1,
+                                 32, 0);
+    if (probe != nullptr)
+    {
+        layout.bitsPerPixel = probe->bits_per_pixel;
+        XDestroyImage(probe);
+    }
+    layout.red = visual->red_mask;
+    layout.green = visual->green_mask;
+    layout.blue = visual->blue_mask;
+    layout.direct = layout.bitsPerPixel == 32 && layout.red == 0xFF0000 &&
+                    layout.green == 0x00FF00 && layout.blue == 0x0000FF;
+    return layout;
+}
+
+unsigned long Channel(std::uint32_t value8, unsigned long mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    const unsigned long scaled = bits >= 8 ? value8 << (bits - 8) : value8 >> (8 - bits);
+    return (scaled << shift) & mask;
+}
+
+unsigned long PixelOf(std::uint32_t rgb, const PixelLayout& layout)
+{
+    return Channel((rgb >> 16) & 0xFF, layout.red) | Channel((rgb >> 8) & 0xFF, layout.green) |
+           Channel(rgb & 0xFF, layout.blue);
+}
+
+std::vector<std::uint32_t>& Scratch()
+{
+    static std::vector<std::uint32_t> pixels;
+    return pixels;
+}
+
+} // namespace
+
+void X11Host::Present(SurfaceId id, const PixelView& pixels, std::span<const Rect> changed)
+{
+    Surface* s = Find(id);
+    if (s == nullptr || pixels.width <= 0 || pixels.height <= 0 ||
+        pixels.pixels.size() <
+            static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height))
+        return;
+    for (const Rect& area : changed)
+        PutPixels(*s, pixels, area);
+}
+
+void X11Host::PutPixels(Surface& s, const PixelView& pixels, const Rect& area)
+{
+    const int m = m_magnification;
+    // The backing may lag behind a resize the window system has not
+    // presented yet; draw what fits.
+    const Rect clip{std::max(0, area.left), std::max(0, area.top),
+                    std::min({pixels.width, area.right, s.backingSize.width / m}),
+                    std::min({pixels.height, area.bottom, s.backingSize.height / m})};
+    if (clip.right <= clip.left || clip.bottom <= clip.top)
+        return;
+    const int width = (clip.right - clip.left) * m;
+    const int height = (clip.bottom - clip.top) * m;
+    std::vector<std::uint32_t>& scratch = Scratch();
+    scratch.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    Magnify(pixels, clip, m, scratch, width);
+
+    const int screen = DefaultScreen(m_display);
+    Visual* visual = DefaultVisual(m_display, screen);
+    const int depth = DefaultDepth(m_display, screen);
+    static const PixelLayout layout = LayoutOf(m_display, visual, depth);
+    XImage* image = nullptr;
+    if (layout.direct)
+        image = XCreateImage(m_display, visual, static_cast<unsigned>(depth), ZPixmap, 0,
+                             reinterpret_cast<char*>(scratch.data()),
+                             static_cast<unsigned>(width), static_cast<unsigned>(height), 32,
+                             width * 4);
+    else
+    {
+        image = XCreateImage(m_display, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
+                             static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
+        if (image != nullptr)
+        {
+            image->data = static_cast<char*>(
+                calloc(static_cast<std::size_t>(image->bytes_per_line), static_cast<std::size_t>(height)));
+            for (int y = 0; image->data != nullptr && y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    XPutPixel(image, x, y,
+                              PixelOf(scratch[static_cast<std::size_t>(y * width + x)], layout));
+        }
+    }
+    if (image == nullptr || image->data == nullptr)
+    {
+        if (image != nullptr)
+            XDestroyImage(image);
+        return;
+    }
+    GC gc = DefaultGC(m_display, screen);
+    XPutImage(m_display, s.backing, gc, image, 0, 0, clip.left * m, clip.top * m,
+              static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (layout.direct)
+        image->data = nullptr; // the scratch pixels are not the image's to free
+    XDestroyImage(image);
+    XClearArea(m_display, s.window, clip.left * m, clip.top * m, static_cast<unsigned>(width),
+               static_cast<unsigned>(height), False);
+}
+
+} // namespace orva::host
