@@ -1,6 +1,7 @@
 """A client connection to an X server through Xlib (ctypes, no packages),
 for looking at the screen quickly enough to time a program's first frame:
-the mapped top-level windows by name, and a window's pixels from the screen."""
+the screen's size, the mapped top-level windows by name, and a window's
+pixels from the screen."""
 
 import ctypes
 import ctypes.util
@@ -64,6 +65,11 @@ class Display:
         x.XFree.argtypes = [ctypes.c_void_p]
         x.XCloseDisplay.argtypes = [ctypes.c_void_p]
         x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        for query in (x.XDefaultScreen, x.XDisplayWidth, x.XDisplayHeight, x.XDefaultDepth):
+            query.restype = ctypes.c_int
+        x.XDefaultScreen.argtypes = [ctypes.c_void_p]
+        for query in (x.XDisplayWidth, x.XDisplayHeight, x.XDefaultDepth):
+            query.argtypes = [ctypes.c_void_p, ctypes.c_int]
         # A window may go between two requests; its error must not end us.
         self._ignore = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
             lambda display, error: 0)
@@ -77,6 +83,12 @@ class Display:
         if self._display:
             self._x.XCloseDisplay(self._display)
             self._display = None
+
+    def screen_size(self):
+        """(width, height, depth) of the default screen, as the server says."""
+        x, d = self._x, self._display
+        screen = x.XDefaultScreen(d)
+        return x.XDisplayWidth(d, screen), x.XDisplayHeight(d, screen), x.XDefaultDepth(d, screen)
 
     def mapped_window(self, title):
         """The viewable top-level window of that title, as (id, x, y, width,
@@ -107,14 +119,34 @@ class Display:
                 x.XFree(children)
         return None
 
-    def area_checksum(self, left, top, width, height):
-        """A checksum of what the screen shows in that rectangle."""
+    def _area(self, left, top, width, height, take):
         image = self._x.XGetImage(self._display, self._root, left, top, width, height,
                                   _ALL_PLANES, _Z_PIXMAP)
         if not image:
             return None
         try:
-            size = image.contents.bytes_per_line * image.contents.height
-            return zlib.crc32(ctypes.string_at(image.contents.data, size))
+            return take(image.contents)
         finally:
             image.contents.destroy_image(image)
+
+    def area_checksum(self, left, top, width, height):
+        """A checksum of what the screen shows in that rectangle."""
+        return self._area(left, top, width, height, lambda image: zlib.crc32(
+            ctypes.string_at(image.data, image.bytes_per_line * image.height)))
+
+    def area_ppm(self, left, top, width, height):
+        """What the screen shows in that rectangle as a binary PPM, for a
+        32-bit screen of 0x00RRGGBB pixels in the client's byte order (what
+        Xvfb at depth 24 gives); None on any other."""
+        def picture(image):
+            if image.bits_per_pixel != 32 or image.red_mask != 0xFF0000 or \
+                    image.blue_mask != 0x0000FF or image.byte_order != 0:
+                return None
+            rows = []
+            for y in range(image.height):
+                row = ctypes.string_at(image.data + y * image.bytes_per_line, image.width * 4)
+                pixels = bytearray(image.width * 3)
+                pixels[0::3], pixels[1::3], pixels[2::3] = row[2::4], row[1::4], row[0::4]
+                rows.append(bytes(pixels))
+            return b"P6\n%d %d\n255\n" % (image.width, image.height) + b"".join(rows)
+        return self._area(left, top, width, height, picture)

@@ -314,10 +314,12 @@ void X11Host::BeginEnding()
     if (m_ending)
         EndAtOnce();
     m_ending = true;
-    CloseTopSurface();
+    // Before any window shows, or after the last, there is nothing to close.
+    if (!CloseTopSurface())
+        EndAtOnce();
 }
 
-void X11Host::CloseTopSurface()
+bool X11Host::CloseTopSurface()
 {
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
         if (const Surface* s = Find(*it); s != nullptr && s->shown && s->role != SurfaceRole::Popup)
@@ -325,12 +327,9 @@ void X11Host::CloseTopSurface()
             Event e = Stamped(EventKind::Close, CurrentTime);
             e.surface = s->id;
             m_pending.push_back(e);
-            return;
+            return true;
         }
-    // Nothing left that closes: the program has no window to end with.
-    if (std::none_of(m_surfaces.begin(), m_surfaces.end(),
-                     [](const auto& entry) { return entry.second->shown; }))
-        EndAtOnce();
+    return false;
 }
 
 std::optional<Event> X11Host::WaitEvent(std::uint32_t timeoutMs)

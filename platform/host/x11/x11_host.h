@@ -139,7 +139,7 @@ private:
     Point ScreenPoint(int xRoot, int yRoot) const;
     bool WaitForDisplay(int timeoutMs);
     void BeginEnding();
-    void CloseTopSurface();
+    bool CloseTopSurface(); // false when no window is left to close
 
     // The clipboard (x11_clipboard.cpp)
     ::Window ClipboardWindow();
