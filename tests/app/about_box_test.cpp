@@ -191,3 +191,83 @@ INSTANTIATE_TEST_SUITE_P(
     TestNameOf<Ending>);
 
 } // namespace
+
+namespace
+{
+
+// How the calculator behind the open About box is given the keyboard.
+struct Reach
+{
+    const char* name;
+    bool byClick;     // a click on one of its keys; otherwise the desktop's focus
+    bool focusLeaves; // the desktop says first that the box lost the keyboard
+};
+
+std::ostream& operator<<(std::ostream& out, const Reach& r)
+{
+    return out << r.name;
+}
+
+orva::host::SurfaceId SurfaceOf(const ProgramRun& p, orva::host::SurfaceRole role)
+{
+    for (const auto& s : p.host.Surfaces())
+        if (s.role == role && s.shown)
+            return s.id;
+    return orva::host::kNoSurface;
+}
+
+class BehindTheBox : public ::testing::TestWithParam<Reach>
+{
+};
+
+// As on the real system: the disabled calculator activates the box it is
+// waiting for, the box's last active popup, which keeps the keyboard.
+TEST_P(BehindTheBox, TheBoxKeepsTheKeyboard)
+{
+    const Reach& reach = GetParam();
+    using orva::host::SurfaceRole;
+    ProgramRun run;
+    HWND box = nullptr;
+    run.Run({
+        [](ProgramRun& p) { p.OpenSystemMenu(); },
+        [](ProgramRun& p) { p.Type('A'); },
+        [&](ProgramRun& p)
+        {
+            box = p.ActiveBox();
+            ASSERT_NE(box, p.Calculator());
+            if (reach.byClick)
+                p.ClickKey(1);
+            else
+            {
+                if (reach.focusLeaves)
+                    p.host.Focus(SurfaceOf(p, SurfaceRole::Owned), false);
+                p.host.Focus(SurfaceOf(p, SurfaceRole::Main), true);
+            }
+        },
+        [&](ProgramRun& p)
+        {
+            EXPECT_EQ(p.ActiveBox(), box);
+            EXPECT_EQ(GetLastActivePopup(p.Calculator()), box);
+            EXPECT_EQ(p.host.ActiveSurface(), SurfaceOf(p, SurfaceRole::Owned))
+                << "the desktop is told to hand the keyboard back";
+            EXPECT_EQ(p.FieldText(IDC_RESULT), "") << "the click typed nothing";
+            p.Type(VK_ESCAPE);
+        },
+        [&](ProgramRun& p)
+        {
+            EXPECT_FALSE(IsWindow(box));
+            EXPECT_EQ(p.ActiveBox(), p.Calculator()) << "the calculator stays";
+            EXPECT_EQ(GetLastActivePopup(p.Calculator()), p.Calculator());
+            p.ClickExit();
+        },
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reaches, BehindTheBox,
+    ::testing::Values(Reach{"a click on a key", true, false},
+                      Reach{"the desktop's focus", false, false},
+                      Reach{"the desktop's focus moving from the box", false, true}),
+    TestNameOf<Reach>);
+
+} // namespace
