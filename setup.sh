@@ -8,8 +8,8 @@ PACKAGES=(
     cmake make g++ pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libpng-dev fonts-wine
-    libsdl2-dev                   # real windows on a Linux desktop
-    xvfb xdotool imagemagick x11-apps x11-utils openbox desktop-file-utils # end-to-end tests and their checks
+    libx11-dev libxkbcommon-dev   # real windows on a Linux desktop
+    xvfb xdotool xclip imagemagick x11-apps x11-utils openbox desktop-file-utils # end-to-end tests and their checks
     llvm clang libclang-rt-14-dev # llvm-rc, and clang with libFuzzer
     g++-mingw-w64-i686            # the 32-bit Windows build
     valgrind                      # bench/callgrind_counts.sh
