@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace orva::test
@@ -11,9 +12,13 @@ namespace orva::test
 namespace
 {
 
+constexpr const char* kStripFiles[] = {"glyphs_color.bmp", "glyphs_mono.bmp"};
+
 Image Read(const std::string& file)
 {
-    const std::string path = std::string(ORVA_ART_DIR) + "/" + file;
+    const char* folder = std::getenv(kArtFolderVariable);
+    const std::string path =
+        std::string(folder != nullptr && folder[0] != '\0' ? folder : ORVA_ART_DIR) + "/" + file;
     const std::optional<art_test::Bmp> bmp = art_test::read_bmp8(art_test::read_file(path));
     if (!bmp)
     {
@@ -47,9 +52,17 @@ std::ostream& operator<<(std::ostream& out, Strip strip)
 
 const Image& StripImage(Strip strip)
 {
-    static const Image colour = Read("glyphs_color.bmp");
-    static const Image black = Read("glyphs_mono.bmp");
+    static const Image colour = Read(kStripFiles[0]);
+    static const Image black = Read(kStripFiles[1]);
     return strip == Strip::Colour ? colour : black;
+}
+
+void CopyStripsTo(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    for (const char* file : kStripFiles)
+        std::filesystem::copy_file(std::filesystem::path(ORVA_ART_DIR) / file, folder / file,
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 std::uint32_t CellPixel(Strip strip, int cell, int x, int y)

@@ -6,6 +6,7 @@
 #include "png_file.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 
 namespace orva::test
@@ -22,6 +23,12 @@ std::ostream& operator<<(std::ostream& out, Strip strip); // its name
 
 constexpr int kCellSize = 30;                   // cell i: columns 30 i ... 30 i + 29
 constexpr std::uint32_t kBackground = 0xA9B4BA; // the strips' background, RGB(169, 180, 186)
+
+// The art folder is the build's, or the one this variable names: a program
+// run as another user reads copies it can reach, wherever the build is.
+inline constexpr const char* kArtFolderVariable = "ORVA_TEST_ART_DIR";
+// Copies the build's strips into `folder`.
+void CopyStripsTo(const std::filesystem::path& folder);
 
 // The 900 x 30 strip; a missing file stops the test program with a message.
 const Image& StripImage(Strip strip);

@@ -10,6 +10,7 @@
 #include "../win32/registry/temp_hive.h"
 
 #include "glyph_strips.h"
+#include "scoped_environment.h"
 #include "settings_hive.h"
 #include "test_names.h"
 
@@ -264,6 +265,13 @@ TEST_P(Settings, AreReadAtTheStartAndStoredAtTheEndOnlyWhenChanged)
         give_to(hive.path(), *user);
         ::chmod(hive.path().c_str(), 0400);
     }
+    // What the program reads besides its hive sits beside it, where the
+    // case's user can reach it; the build may be in a folder only its owner
+    // may enter, as a home folder is.
+    const std::filesystem::path art = hive.folder() / "art";
+    CopyStripsTo(art);
+    ScopedEnvironment environment;
+    environment.Set(kArtFolderVariable, art.string());
 
     const Finished run = RunProgram(program, c.switches, user);
 
