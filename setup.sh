@@ -4,20 +4,27 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
-PACKAGES=(
+# What building and running the program needs, and nothing else.
+RUN_PACKAGES=(
     cmake make g++ pkg-config
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    llvm-14                       # llvm-rc, the resource compiler
     libfreetype-dev libpng-dev fonts-wine
     libx11-dev libxkbcommon-dev   # real windows on a Linux desktop
-    xvfb xdotool xclip imagemagick x11-apps x11-utils openbox desktop-file-utils # end-to-end tests and their checks
-    llvm clang libclang-rt-14-dev # llvm-rc, and clang with libFuzzer
-    g++-mingw-w64-i686            # the 32-bit Windows build
-    valgrind                      # bench/callgrind_counts.sh
 )
-# Only the test command runs the Windows builds under Wine: ORVANUME.exe in
-# Wine's 32-bit part, and a 64-bit build of the same program in wine64, which
-# also runs on machines whose kernel runs no 32-bit code.
-WINE_PACKAGES=(wine wine32:i386 wine64 g++-mingw-w64-x86-64)
+# The 32-bit Windows build.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686)
+# Everything the test command runs besides: the tests and benchmarks, the
+# end-to-end sessions and their checks, the fuzzers, the package checks, and
+# the Windows builds under Wine (ORVANUME.exe in Wine's 32-bit part, and a
+# 64-bit build of the same program in wine64, which also runs on machines
+# whose kernel runs no 32-bit code).
+TEST_PACKAGES=(
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xdotool xclip imagemagick x11-apps x11-utils openbox desktop-file-utils
+    clang libclang-rt-14-dev      # clang with libFuzzer
+    valgrind                      # bench/callgrind_counts.sh
+    "${WINDOWS_PACKAGES[@]}" wine wine32:i386 wine64 g++-mingw-w64-x86-64
+)
 JOBS=$(nproc)
 # Every build the test command makes has its tests and treats warnings as
 # errors; a user's build does not, so a newer compiler's warning never stops it.
@@ -25,10 +32,10 @@ CHECKED=(-DORVA_WERROR=ON -DBUILD_TESTING=ON)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
-# install_packages [package...]: the build's packages and any others named.
+# install_packages [package...]: the program's packages and any others named.
 install_packages() {
     local missing=()
-    for p in "${PACKAGES[@]}" "$@"; do
+    for p in "${RUN_PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -40,11 +47,11 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [cmake options...]
+# build DIR BUILD_TYPE [cmake options...]
 build() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    local dir=$1 type=$2
+    shift 2
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
     cmake --build "$dir" -j"$JOBS"
 }
 
@@ -53,13 +60,13 @@ run_tests() {
     ctest --test-dir "$dir" -j"$JOBS" --output-on-failure
 }
 
-# build_windows DIR MACHINE HOST_DIR [cmake options...]: ORVANUME.exe
+# build_windows DIR TYPE MACHINE HOST_DIR [cmake options...]: ORVANUME.exe
 # cross-built in DIR for MACHINE (i686 or x86_64); the art tools come from
 # the build for this machine in HOST_DIR.
 build_windows() {
-    local dir=$1 machine=$2 host_dir=$3
-    shift 3
-    build "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$machine.cmake" \
+    local dir=$1 type=$2 machine=$3 host_dir=$4
+    shift 4
+    build "$dir" "$type" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$machine.cmake" \
         -DORVA_HOST_BUILD="$PWD/$host_dir" "$@"
 }
 
@@ -67,31 +74,32 @@ case "${1:-}" in
 run)
     install_packages
     # The program alone, in a folder of its own so it never undoes the test build.
-    build build -DBUILD_TESTING=OFF
+    build build Release -DBUILD_TESTING=OFF
     exec build/app/orvanume
     ;;
 windows)
-    install_packages
-    build build -DBUILD_TESTING=OFF
-    build_windows build-windows i686 build -DBUILD_TESTING=OFF
+    install_packages "${WINDOWS_PACKAGES[@]}"
+    build build Release -DBUILD_TESTING=OFF
+    # What ships carries no symbols or debugging sections.
+    build_windows build-windows Release i686 build -DBUILD_TESTING=OFF -DCMAKE_EXE_LINKER_FLAGS=-s
     echo "Built build-windows/app/ORVANUME.exe"
     ;;
 test)
-    install_packages "${WINE_PACKAGES[@]}"
+    install_packages "${TEST_PACKAGES[@]}"
     echo "== plain build =="
-    build build-test "${CHECKED[@]}"
+    build build-test RelWithDebInfo "${CHECKED[@]}"
     run_tests build-test
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer =="
-    build build-sanitize "${CHECKED[@]}" -DORVA_SANITIZE=ON
+    build build-sanitize RelWithDebInfo "${CHECKED[@]}" -DORVA_SANITIZE=ON
     run_tests build-sanitize
     echo "== fuzz targets (clang, libFuzzer), short runs =="
-    build build-fuzz "${CHECKED[@]}" -DORVA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    build build-fuzz RelWithDebInfo "${CHECKED[@]}" -DORVA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
     run_tests build-fuzz
     echo "== ORVANUME.exe for 32-bit Windows (MinGW-w64), run under Wine =="
-    build_windows build-windows i686 build-test "${CHECKED[@]}"
+    build_windows build-windows RelWithDebInfo i686 build-test "${CHECKED[@]}"
     run_tests build-windows
     echo "== the same program for 64-bit Windows, run under wine64 =="
-    build_windows build-windows64 x86_64 build-test "${CHECKED[@]}"
+    build_windows build-windows64 RelWithDebInfo x86_64 build-test "${CHECKED[@]}"
     run_tests build-windows64
     ;;
 *)
