@@ -1,7 +1,9 @@
 """A client connection to an X server through Xlib (ctypes, no packages),
 for looking at the screen quickly enough to time a program's first frame:
 the screen's size, the mapped top-level windows by name, and a window's
-pixels from the screen."""
+pixels from the screen. The pixels come through shared memory (MIT-SHM)
+where the server offers it: a reply of a megabyte through the socket takes
+tens of milliseconds on a busy machine, a copy into shared memory about one."""
 
 import ctypes
 import ctypes.util
@@ -10,6 +12,7 @@ import zlib
 _IS_VIEWABLE = 2
 _Z_PIXMAP = 2
 _ALL_PLANES = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
+_IPC_PRIVATE, _IPC_CREAT, _IPC_RMID = 0, 0o1000, 0
 
 
 class _WindowAttributes(ctypes.Structure):
@@ -43,6 +46,90 @@ _Image._fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int),
                    ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.POINTER(_Image)))]
 
 
+class _ShmSegmentInfo(ctypes.Structure):
+    _fields_ = [("shmseg", ctypes.c_ulong), ("shmid", ctypes.c_int),
+                ("shmaddr", ctypes.c_void_p), ("readOnly", ctypes.c_int)]
+
+
+class _SharedImage:
+    """One image of a fixed size in a shared memory segment the server
+    writes into (XShmGetImage); None from open() when the server cannot."""
+
+    @classmethod
+    def open(cls, x, display, width, height):
+        try:
+            xext = ctypes.CDLL(ctypes.util.find_library("Xext") or "libXext.so.6")
+        except OSError:
+            return None
+        xext.XShmQueryExtension.argtypes = [ctypes.c_void_p]
+        if not xext.XShmQueryExtension(display):
+            return None
+        xext.XShmCreateImage.restype = ctypes.POINTER(_Image)
+        xext.XShmCreateImage.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_uint,
+                                         ctypes.c_int, ctypes.c_void_p,
+                                         ctypes.POINTER(_ShmSegmentInfo), ctypes.c_uint,
+                                         ctypes.c_uint]
+        xext.XShmAttach.argtypes = [ctypes.c_void_p, ctypes.POINTER(_ShmSegmentInfo)]
+        xext.XShmDetach.argtypes = [ctypes.c_void_p, ctypes.POINTER(_ShmSegmentInfo)]
+        xext.XShmGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_Image),
+                                      ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.shmget.argtypes = [ctypes.c_int, ctypes.c_size_t, ctypes.c_int]
+        libc.shmat.restype = ctypes.c_void_p
+        libc.shmat.argtypes = [ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+        libc.shmdt.argtypes = [ctypes.c_void_p]
+        libc.shmctl.argtypes = [ctypes.c_int, ctypes.c_int, ctypes.c_void_p]
+        screen = x.XDefaultScreen(display)
+        info = _ShmSegmentInfo()
+        image = xext.XShmCreateImage(display, x.XDefaultVisual(display, screen),
+                                     x.XDefaultDepth(display, screen), _Z_PIXMAP, None,
+                                     ctypes.byref(info), width, height)
+        if not image:
+            return None
+        size = image.contents.bytes_per_line * image.contents.height
+        info.shmid = libc.shmget(_IPC_PRIVATE, size, _IPC_CREAT | 0o600)
+        if info.shmid < 0:
+            image.contents.destroy_image(image)
+            return None
+        address = libc.shmat(info.shmid, None, 0)
+        if address in (None, ctypes.c_void_p(-1).value):
+            libc.shmctl(info.shmid, _IPC_RMID, None)
+            image.contents.destroy_image(image)
+            return None
+        info.shmaddr = image.contents.data = address
+        info.readOnly = 0
+        shared = cls()
+        shared._xext, shared._libc, shared._display = xext, libc, display
+        shared._info, shared._image, shared.size = info, image, (width, height)
+        shared._bytes = size
+        attached = xext.XShmAttach(display, ctypes.byref(info))
+        x.XSync(display, 0)
+        libc.shmctl(info.shmid, _IPC_RMID, None)  # goes once both ends detach
+        shared._attached = bool(attached)
+        if not attached or not xext.XShmGetImage(display, x.XDefaultRootWindow(display), image,
+                                                 0, 0, _ALL_PLANES):
+            shared.close()
+            return None
+        return shared
+
+    def close(self):
+        if self._image is None:
+            return
+        if self._attached:
+            self._xext.XShmDetach(self._display, ctypes.byref(self._info))
+        self._libc.shmdt(ctypes.c_void_p(self._info.shmaddr))
+        self._image.contents.data = None
+        self._image.contents.destroy_image(self._image)
+        self._image = None
+
+    def checksum(self, drawable, left, top):
+        """The checksum of what the drawable shows there, or None."""
+        if not self._xext.XShmGetImage(self._display, drawable, self._image, left, top,
+                                       _ALL_PLANES):
+            return None
+        return zlib.crc32((ctypes.c_char * self._bytes).from_address(self._info.shmaddr))
+
+
 class Display:
     def __init__(self, name):
         self._x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
@@ -65,6 +152,9 @@ class Display:
         x.XFree.argtypes = [ctypes.c_void_p]
         x.XCloseDisplay.argtypes = [ctypes.c_void_p]
         x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XDefaultVisual.restype = ctypes.c_void_p
+        x.XDefaultVisual.argtypes = [ctypes.c_void_p, ctypes.c_int]
         for query in (x.XDefaultScreen, x.XDisplayWidth, x.XDisplayHeight, x.XDefaultDepth):
             query.restype = ctypes.c_int
         x.XDefaultScreen.argtypes = [ctypes.c_void_p]
@@ -78,8 +168,13 @@ class Display:
         if not self._display:
             raise RuntimeError(f"cannot open the X display {name}")
         self._root = x.XDefaultRootWindow(self._display)
+        self._shared = None  # the last size looked at through shared memory
+        self._shared_works = True
 
     def close(self):
+        if self._shared is not None:
+            self._shared.close()
+            self._shared = None
         if self._display:
             self._x.XCloseDisplay(self._display)
             self._display = None
@@ -131,6 +226,15 @@ class Display:
 
     def area_checksum(self, left, top, width, height):
         """A checksum of what the screen shows in that rectangle."""
+        if self._shared_works:
+            if self._shared is not None and self._shared.size != (width, height):
+                self._shared.close()
+                self._shared = None
+            if self._shared is None:
+                self._shared = _SharedImage.open(self._x, self._display, width, height)
+                self._shared_works = self._shared is not None
+            if self._shared is not None:
+                return self._shared.checksum(self._root, left, top)
         return self._area(left, top, width, height, lambda image: zlib.crc32(
             ctypes.string_at(image.data, image.bytes_per_line * image.height)))
 
