@@ -273,6 +273,7 @@ std::optional<Event> X11Host::Translate(XEvent& e)
         {
             // Restored from outside: the taskbar, or a tool mapping it.
             s->minimized = false;
+            s->mapAsked = true;
             Event out = Stamped(EventKind::Restore, CurrentTime);
             out.surface = s->id;
             return out;
@@ -284,6 +285,7 @@ std::optional<Event> X11Host::Translate(XEvent& e)
         {
             // Iconified from outside.
             s->minimized = true;
+            s->mapAsked = false;
             Event out = Stamped(EventKind::Minimize, CurrentTime);
             out.surface = s->id;
             return out;
@@ -298,6 +300,7 @@ std::optional<Event> X11Host::Translate(XEvent& e)
 // when the time ran out.
 bool X11Host::WaitForDisplay(int timeoutMs)
 {
+    MapShownSurfaces();
     XFlush(m_display);
     pollfd watched[2] = {{ConnectionNumber(m_display), POLLIN, 0}, {EndSignalPipe(), POLLIN, 0}};
     const int ready = poll(watched, EndSignalPipe() >= 0 ? 2 : 1, timeoutMs);

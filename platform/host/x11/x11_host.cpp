@@ -312,20 +312,35 @@ void X11Host::ShowSurface(SurfaceId id, bool shown)
         return;
     s->shown = shown;
     if (shown)
-    {
-        if (!s->minimized)
-        {
-            if (s->role == SurfaceRole::Popup)
-                XMapRaised(m_display, s->window);
-            else
-                XMapWindow(m_display, s->window);
-        }
-    }
-    else if (s->role == SurfaceRole::Popup)
+        return; // mapped once its first pixels are in, before the host waits
+    s->mapAsked = false;
+    if (s->role == SurfaceRole::Popup)
         XUnmapWindow(m_display, s->window);
     else
         XWithdrawWindow(m_display, s->window, DefaultScreen(m_display));
     UpdatePopupGrab();
+}
+
+// Windows are mapped with the pixels the window system presented already in
+// their background, so none shows black first.
+void X11Host::MapShownSurfaces()
+{
+    bool mappedPopup = false;
+    for (auto& [id, s] : m_surfaces)
+    {
+        if (!s->shown || s->minimized || s->mapAsked)
+            continue;
+        s->mapAsked = true;
+        if (s->role == SurfaceRole::Popup)
+        {
+            XMapRaised(m_display, s->window);
+            mappedPopup = true;
+        }
+        else
+            XMapWindow(m_display, s->window);
+    }
+    if (mappedPopup)
+        UpdatePopupGrab();
 }
 
 void X11Host::MinimizeSurface(SurfaceId id, bool minimized)
@@ -334,11 +349,10 @@ void X11Host::MinimizeSurface(SurfaceId id, bool minimized)
     if (s == nullptr || s->minimized == minimized || s->role == SurfaceRole::Popup)
         return;
     s->minimized = minimized;
-    if (!s->shown)
-        return;
-    if (!minimized)
-        XMapWindow(m_display, s->window);
-    else if (ManagerRunning())
+    if (!minimized || !s->shown)
+        return; // a restored window is mapped again before the host waits
+    s->mapAsked = false;
+    if (ManagerRunning())
         XIconifyWindow(m_display, s->window, DefaultScreen(m_display));
     else
         XUnmapWindow(m_display, s->window); // no one to keep an icon: the window goes

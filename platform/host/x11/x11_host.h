@@ -100,6 +100,7 @@ private:
         Rect rect; // the window system's screen pixels
         bool shown = false;
         bool minimized = false;
+        bool mapAsked = false;    // the host asked the server to map it
         bool mapped = false;      // as the server last said
         bool reparented = false;  // a window manager holds it in a frame
         Pixmap backing = 0;       // the window's background: every pixel presented
@@ -124,6 +125,7 @@ private:
     void ResizeBacking(Surface& s);
     void GiveKeyboard(Surface& s);
     void UpdatePopupGrab();
+    void MapShownSurfaces();
 
     // Presenting (x11_present.cpp)
     void PutPixels(Surface& s, const PixelView& pixels, const Rect& area);

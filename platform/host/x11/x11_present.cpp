@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <vector>
+#include <memory>
+#include <span>
 
 namespace orva::host
 {
@@ -61,10 +62,60 @@ unsigned long PixelOf(std::uint32_t rgb, const PixelLayout& layout)
            Channel(rgb & 0xFF, layout.blue);
 }
 
-std::vector<std::uint32_t>& Scratch()
+// The magnified pixels of one rectangle. Its memory is reused, and never
+// cleared first: every pixel is written before it is sent.
+std::span<std::uint32_t> Scratch(std::size_t pixels)
 {
-    static std::vector<std::uint32_t> pixels;
-    return pixels;
+    static std::unique_ptr<std::uint32_t[]> memory;
+    static std::size_t capacity = 0;
+    if (pixels > capacity)
+    {
+        memory.reset(new std::uint32_t[pixels]);
+        capacity = pixels;
+    }
+    return {memory.get(), pixels};
+}
+
+// An image over `pixels` (width x height, `pitch` pixels a row) in the
+// visual's own format: the pixels themselves where the formats agree, a
+// converted copy otherwise. Null when no memory is left.
+XImage* ImageOf(::Display* d, const std::uint32_t* pixels, int width, int height, int pitch)
+{
+    const int screen = DefaultScreen(d);
+    Visual* visual = DefaultVisual(d, screen);
+    const auto depth = static_cast<unsigned>(DefaultDepth(d, screen));
+    static const PixelLayout layout = LayoutOf(d, visual, static_cast<int>(depth));
+    if (layout.direct)
+        return XCreateImage(d, visual, depth, ZPixmap, 0,
+                            reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels)),
+                            static_cast<unsigned>(width), static_cast<unsigned>(height), 32,
+                            pitch * 4);
+    XImage* image = XCreateImage(d, visual, depth, ZPixmap, 0, nullptr,
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
+    if (image == nullptr)
+        return nullptr;
+    image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) *
+                                                 static_cast<std::size_t>(height)));
+    if (image->data == nullptr)
+    {
+        XDestroyImage(image);
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            XPutPixel(image, x, y,
+                      PixelOf(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) +
+                                     static_cast<std::size_t>(x)],
+                              layout));
+    return image;
+}
+
+// Frees an image and only the memory it owns.
+void DestroyImage(XImage* image, const std::uint32_t* borrowed)
+{
+    if (image->data == reinterpret_cast<const char*>(borrowed))
+        image->data = nullptr;
+    XDestroyImage(image);
 }
 
 } // namespace
@@ -92,46 +143,31 @@ void X11Host::PutPixels(Surface& s, const PixelView& pixels, const Rect& area)
         return;
     const int width = (clip.right - clip.left) * m;
     const int height = (clip.bottom - clip.top) * m;
-    std::vector<std::uint32_t>& scratch = Scratch();
-    scratch.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    Magnify(pixels, clip, m, scratch, width);
-
-    const int screen = DefaultScreen(m_display);
-    Visual* visual = DefaultVisual(m_display, screen);
-    const int depth = DefaultDepth(m_display, screen);
-    static const PixelLayout layout = LayoutOf(m_display, visual, depth);
-    XImage* image = nullptr;
-    if (layout.direct)
-        image = XCreateImage(m_display, visual, static_cast<unsigned>(depth), ZPixmap, 0,
-                             reinterpret_cast<char*>(scratch.data()),
-                             static_cast<unsigned>(width), static_cast<unsigned>(height), 32,
-                             width * 4);
+    // Unmagnified pixels go straight from the window system's surface;
+    // magnified ones are made into blocks first.
+    const std::uint32_t* from = nullptr;
+    int pitch = width;
+    if (m == 1)
+    {
+        from = pixels.pixels.data() +
+               static_cast<std::size_t>(clip.top) * static_cast<std::size_t>(pixels.width) +
+               static_cast<std::size_t>(clip.left);
+        pitch = pixels.width;
+    }
     else
     {
-        image = XCreateImage(m_display, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
-                             static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
-        if (image != nullptr)
-        {
-            image->data = static_cast<char*>(
-                calloc(static_cast<std::size_t>(image->bytes_per_line), static_cast<std::size_t>(height)));
-            for (int y = 0; image->data != nullptr && y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    XPutPixel(image, x, y,
-                              PixelOf(scratch[static_cast<std::size_t>(y * width + x)], layout));
-        }
+        const std::span<std::uint32_t> blocks =
+            Scratch(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        Magnify(pixels, clip, m, blocks, width);
+        from = blocks.data();
     }
-    if (image == nullptr || image->data == nullptr)
-    {
-        if (image != nullptr)
-            XDestroyImage(image);
+    XImage* image = ImageOf(m_display, from, width, height, pitch);
+    if (image == nullptr)
         return;
-    }
-    GC gc = DefaultGC(m_display, screen);
-    XPutImage(m_display, s.backing, gc, image, 0, 0, clip.left * m, clip.top * m,
-              static_cast<unsigned>(width), static_cast<unsigned>(height));
-    if (layout.direct)
-        image->data = nullptr; // the scratch pixels are not the image's to free
-    XDestroyImage(image);
+    XPutImage(m_display, s.backing, DefaultGC(m_display, DefaultScreen(m_display)), image, 0, 0,
+              clip.left * m, clip.top * m, static_cast<unsigned>(width),
+              static_cast<unsigned>(height));
+    DestroyImage(image, from);
     XClearArea(m_display, s.window, clip.left * m, clip.top * m, static_cast<unsigned>(width),
                static_cast<unsigned>(height), False);
 }
