@@ -20,7 +20,8 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686)
 # whose kernel runs no 32-bit code).
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool xclip imagemagick x11-apps x11-utils openbox desktop-file-utils
+    xvfb xdotool xclip imagemagick x11-apps x11-utils openbox
+    desktop-file-utils appstream dpkg-dev file lintian # the desktop entry, metainfo and package
     clang libclang-rt-14-dev      # clang with libFuzzer
     valgrind                      # bench/callgrind_counts.sh
     "${WINDOWS_PACKAGES[@]}" wine wine32:i386 wine64 g++-mingw-w64-x86-64
