@@ -22,7 +22,8 @@ typedef unsigned int UINT;
 typedef short SHORT;
 typedef unsigned short USHORT;
 typedef char CHAR;
-typedef wchar_t WCHAR;
+// A UTF-16 code unit, 16 bits as on the real system (wchar_t is 32 here).
+typedef char16_t WCHAR;
 typedef char TCHAR;
 typedef std::intptr_t INT_PTR;
 typedef std::uintptr_t UINT_PTR;
@@ -77,6 +78,7 @@ DECLARE_HANDLE(HRSRC);
 typedef HANDLE HGLOBAL;
 DECLARE_HANDLE(HWND);
 DECLARE_HANDLE(HMENU);
+DECLARE_HANDLE(HACCEL);
 DECLARE_HANDLE(HICON);
 typedef HICON HCURSOR;
 DECLARE_HANDLE(HDC);
