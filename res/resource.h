@@ -7,8 +7,10 @@
 #define IDS_ABOUTBOX 101
 #define IDD_MAIN_DIALOG 102
 
-// Icon and bitmaps
+// Icon, bitmaps, the context menu and the keyboard shortcuts
 #define IDR_MAINFRAME 128
+#define IDR_CONTEXT_MENU 130
+#define IDR_ACCELERATORS 131
 #define IDB_GLYPHS_COLOR 129
 #define IDB_EMBLEM 161
 #define IDB_GLYPHS_MONO 163
@@ -26,6 +28,11 @@
 // Commands the letter keys post to the calculator dialog, key index in lParam.
 #define ID_KEY_PRESSED 1000
 #define ID_KEY_HOVER 1001
+
+// The context menu's commands, also given by the keyboard shortcuts.
+#define ID_COPY_SUM 32771
+#define ID_COPY_WORD 32772
+#define ID_PASTE_WORD 32773
 
 // The keys' control ids are IDC_KEY_FIRST plus the key index.
 #define IDC_KEY_FIRST 10000

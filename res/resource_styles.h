@@ -59,3 +59,6 @@
 // Fonts
 #define FW_NORMAL 400
 #define DEFAULT_CHARSET 1
+
+// Virtual keys the accelerator table names
+#define VK_INSERT 0x2D

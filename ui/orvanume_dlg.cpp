@@ -6,6 +6,7 @@ CORVANUMEDlg::CORVANUMEDlg(CWnd* pParent)
     : CDialog(CORVANUMEDlg::IDD, pParent), m_colorMode(1), m_bkBrush(NULL), m_lastHover(-1)
 {
     m_hIcon = ::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME));
+    m_hAccel = ::LoadAccelerators(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDR_ACCELERATORS));
 }
 
 CORVANUMEDlg::~CORVANUMEDlg()
@@ -27,6 +28,10 @@ ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
 ON_WM_CTLCOLOR()
 ON_BN_CLICKED(IDC_CLEAR, OnClear)
+ON_WM_CONTEXTMENU()
+ON_COMMAND(ID_COPY_SUM, OnCopySum)
+ON_COMMAND(ID_COPY_WORD, OnCopyWord)
+ON_COMMAND(ID_PASTE_WORD, OnPasteWord)
 END_MESSAGE_MAP()
 
 BOOL CORVANUMEDlg::OnInitDialog()

@@ -29,6 +29,9 @@ public:
     HBRUSH m_bkBrush;            // the dialog's background; made in OnInitDialog
     int m_lastHover;             // key whose label the hover field shows, -1 none
     HICON m_hIcon;               // the shared application icon
+    HACCEL m_hAccel;             // the copy and paste shortcuts
+
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
 
 protected:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
@@ -40,6 +43,10 @@ protected:
     afx_msg HCURSOR OnQueryDragIcon();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnClear();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnCopySum();
+    afx_msg void OnCopyWord();
+    afx_msg void OnPasteWord();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -50,4 +57,7 @@ private:
     void PaintWordStrip(CDC* pDC);
     void ShowAboutBox();
     void InvalidateWordStrip();
+    BOOL TypeLetter(const MSG* pMsg);
+    CString SumText();
+    void PutOnClipboard(UINT nFormat, const void* pData, SIZE_T nBytes);
 };
