@@ -18,8 +18,9 @@ const WCHAR SPACE = 0x0020;
 // final form before its letter.
 const int g_letterKeys[TAV - ALEPH + 1] = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, // Aleph ... Yod
-    24, 11, 12, 25, 13, 26, 14, 15, 16,     // final Kaph, Kaph, Lamed, final Mem, Mem, final Nun, Nun, Samekh, Ayin
-    27, 17, 28, 18, 19, 20, 21, 22,         // final Peh, Peh, final Tzaddi, Tzaddi, Qoph, Resh, Shin, Tav
+    24, 11, 12, 25, 13, 26, 14, 15, 16, // final Kaph, Kaph, Lamed, final Mem, Mem, final Nun, Nun,
+                                        // Samekh, Ayin
+    27, 17, 28, 18, 19, 20, 21, 22, // final Peh, Peh, final Tzaddi, Tzaddi, Qoph, Resh, Shin, Tav
 };
 
 // The letters of the presentation forms U+FB1D ... U+FB4F (a letter with a
@@ -31,7 +32,7 @@ const WCHAR g_presentationLetters[] = {
     0x05D1, 0x05D2, 0x05D3, 0x05D4, 0x05D5, 0x05D6, 0,      0x05D8, 0x05D9, 0x05DA, // FB31 ... FB3A
     0x05DB, 0x05DC, 0,      0x05DE, 0,      0x05E0, 0x05E1, 0,      0x05E3, 0x05E4, // FB3B ... FB44
     0,      0x05E6, 0x05E7, 0x05E8, 0x05E9, 0x05EA, 0x05D5, 0x05D1, 0x05DB, 0x05E4, // FB45 ... FB4E
-    0x05D0,                                                                         // FB4F, Aleph Lamed
+    0x05D0, // FB4F, Aleph Lamed
 };
 const WCHAR FIRST_PRESENTATION = 0xFB1D;
 const WCHAR ALEPH_LAMED = 0xFB4F;
@@ -103,7 +104,7 @@ int WordToText(const CWord& word, WCHAR* pText)
 int TextToKeys(const WCHAR* pText, int nLength, int* pKeys, int nMaxKeys)
 {
     CKeys keys(pKeys, nMaxKeys);
-    BOOL bInSpace = FALSE;   // the last thing seen was white space or a maqaf
+    BOOL bInSpace = FALSE;    // the last thing seen was white space or a maqaf
     BOOL bAfterAleph = FALSE; // ... an Aleph, which a geresh may still turn
     // A full word may still see the geresh that turns its last Aleph.
     for (int i = 0; i < nLength && (!keys.Full() || bAfterAleph); i++)

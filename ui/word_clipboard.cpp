@@ -23,8 +23,10 @@ void CORVANUMEDlg::OnContextMenu(CWnd* pWnd, CPoint point)
     // What has nothing to act on is grayed.
     const BOOL bCanPaste =
         m_word.m_count < MAX_LETTERS && ::IsClipboardFormatAvailable(CF_UNICODETEXT);
-    pPopup->EnableMenuItem(ID_COPY_SUM, MF_BYCOMMAND | (SumText().IsEmpty() ? MF_GRAYED : MF_ENABLED));
-    pPopup->EnableMenuItem(ID_COPY_WORD, MF_BYCOMMAND | (m_word.m_count == 0 ? MF_GRAYED : MF_ENABLED));
+    pPopup->EnableMenuItem(ID_COPY_SUM,
+                           MF_BYCOMMAND | (SumText().IsEmpty() ? MF_GRAYED : MF_ENABLED));
+    pPopup->EnableMenuItem(ID_COPY_WORD,
+                           MF_BYCOMMAND | (m_word.m_count == 0 ? MF_GRAYED : MF_ENABLED));
     pPopup->EnableMenuItem(ID_PASTE_WORD, MF_BYCOMMAND | (bCanPaste ? MF_ENABLED : MF_GRAYED));
     if (point.x == -1 && point.y == -1)
     {

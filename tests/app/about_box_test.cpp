@@ -185,9 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Exit", {&ProgramRun::ClickExit}},
         Ending{"Escape", {[](ProgramRun& p) { p.Type(VK_ESCAPE); }}},
         Ending{"the close box", {[](ProgramRun& p) { p.ClickCloseBox(p.Calculator()); }}},
-        // The first focus is on Clear; Tab leads to Exit.
-        Ending{"Tab to Exit and Space",
-               {[](ProgramRun& p) { p.Type(VK_TAB); }, [](ProgramRun& p) { p.Type(VK_SPACE); }}}),
+        // The first focus is on Clear; Tab leads to Exit, and Enter presses the
+        // focused button (the space bar enters a space in the word).
+        Ending{"Tab to Exit and Enter",
+               {[](ProgramRun& p) { p.Type(VK_TAB); }, [](ProgramRun& p) { p.Type(VK_RETURN); }}}),
     TestNameOf<Ending>);
 
 } // namespace

@@ -1,5 +1,5 @@
 // A long session of seeded random input: mouse moves, clicks and double
-// clicks on the keys, Clear, Tab, Space and Enter on the focused control, the
+// clicks on the keys, Clear, Tab, the space bar (a space in the word) and Enter on the focused control, the
 // system menu (Alt+Space or the caption icon) and the About box with its
 // check box, OK, Enter and Escape. After every step back on the calculator
 // what a person sees is checked against what they typed, and at the end the
@@ -159,15 +159,10 @@ void Session::OnCalculator(ProgramRun& p)
     }
     else if (choice < 86)
     {
+        // The space bar enters a space, whatever control has the focus.
         Log("Space on control " + std::to_string(focusId));
         p.Type(VK_SPACE);
-        if (focusId == IDC_CLEAR)
-        {
-            m_word.clear();
-            m_resultShown = true;
-        }
-        else if (focusId >= IDC_KEY_FIRST && focusId < IDC_KEY_FIRST + kKeys)
-            Type(focusId - IDC_KEY_FIRST);
+        Type(kSpaceKey);
     }
     else if (choice < 88 && focusId == IDC_CLEAR)
     {

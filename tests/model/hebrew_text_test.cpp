@@ -98,12 +98,14 @@ TEST(HebrewText, APastedTextTypesItsLetters)
         {"a run of white space is one space", u"בראשית \t\n  ברא\u00A0\u2003אלהים", bereshit},
         {"the maqaf is a space", u"כל־העם", LettersOf(u"כל העם")},
         {"a maqaf beside spaces stays one space", u"כל ־ העם", LettersOf(u"כל העם")},
-        {"Latin letters, digits and punctuation are passed over", u"Gen 1:1 בראשית!", LettersOf(u" בראשית")},
+        {"Latin letters, digits and punctuation are passed over", u"Gen 1:1 בראשית!",
+         LettersOf(u" בראשית")},
         {"Aleph and a geresh", u"א׳", {THOUSAND}},
         {"Aleph and an apostrophe", u"א'ב", {THOUSAND, LetterKey(u'ב')}},
         {"a geresh after another letter", u"ב׳", LettersOf(u"ב")},
         {"a point between Aleph and its geresh", u"אָ׳", {THOUSAND}},
-        {"presentation forms to their letters", u"\uFB2A\uFB31\uFB4B\uFB21\uFB3A", LettersOf(u"שבואך")},
+        {"presentation forms to their letters", u"\uFB2A\uFB31\uFB4B\uFB21\uFB3A",
+         LettersOf(u"שבואך")},
         {"the Aleph Lamed ligature", u"\uFB4F", LettersOf(u"אל")},
         {"forms that are no letters", u"\uFB1E\uFB29\uFB37", {}},
         {"surrogates and controls", u"\xD834\xDD1E\u0007", {}},
@@ -145,7 +147,8 @@ TEST(HebrewText, ACopiedWordPastesBackAsTheSameWord)
         WCHAR text[MAX_WORD_TEXT + 1];
         const int n = WordToText(word, text);
         EXPECT_EQ(text[n], 0);
-        EXPECT_EQ(Keys(std::u16string(reinterpret_cast<const char16_t*>(text), static_cast<std::size_t>(n))),
+        EXPECT_EQ(Keys(std::u16string(reinterpret_cast<const char16_t*>(text),
+                                      static_cast<std::size_t>(n))),
                   std::vector<int>(word.m_letters, word.m_letters + word.m_count));
     }
     CWord thousand;
