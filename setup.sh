@@ -7,7 +7,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 # What building and running the program needs, and nothing else.
 RUN_PACKAGES=(
     cmake make g++ pkg-config
-    llvm-14 clang-14              # llvm-rc, the resource compiler, and the preprocessor it runs
+    llvm-14 clang                 # llvm-rc, the resource compiler, and the clang it runs to preprocess
     libfreetype-dev libpng-dev fonts-wine
     libx11-dev libxkbcommon-dev   # real windows on a Linux desktop
 )
@@ -22,7 +22,7 @@ TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool xclip imagemagick x11-apps x11-utils openbox
     desktop-file-utils appstream dpkg-dev file lintian # the desktop entry, metainfo and package
-    clang libclang-rt-14-dev      # clang by its plain name, with libFuzzer
+    libclang-rt-14-dev            # libFuzzer for clang
     valgrind                      # bench/callgrind_counts.sh
     "${WINDOWS_PACKAGES[@]}" wine wine32:i386 wine64 g++-mingw-w64-x86-64
 )
