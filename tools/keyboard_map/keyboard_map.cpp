@@ -1,0 +1,120 @@
+// Makes the picture of which physical key enters which letter: a US keyboard's
+// main block, each key with its US label and, where the calculator's layout
+// gives it a letter, that letter's glyph from the built strip. It asks the
+// program's own KeyOfScanCode, so the picture cannot disagree with it:
+//   make_keyboard_map <glyphs_color.bmp> <out.png>
+#include "glyph_strip.h"
+#include "key_canvas.h"
+#include "label_font.h"
+#include "png_writer.h"
+#include "us_keyboard.h"
+
+#include "hebrew_keyboard.h"
+#include "key_table.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using namespace keyboard_map;
+
+constexpr int kQuarter = 12;        // a quarter of a letter key's width
+constexpr int kUnit = 4 * kQuarter; // a letter key's slot, gap included
+constexpr int kMargin = 8;
+constexpr int kGlyphGap = 3;                    // between a key's plain and shifted letter
+constexpr int kLabelInset = 4;                  // from the key's outer edge
+constexpr int kGlyphTop = 14;                   // the glyph cell's top row within a key
+constexpr std::uint32_t kFaceColour = 0xC0C0C0; // the classic button face
+constexpr std::uint32_t kLabelColour = 0x000000;
+constexpr char kShiftArrow = '^';
+
+// The letters a key enters, plain and then with Shift when that differs.
+std::vector<int> letters_of(const PhysicalKey& key)
+{
+    std::vector<int> letters;
+    const int plain = KeyOfScanCode(key.scan_code, FALSE);
+    const int shifted = KeyOfScanCode(key.scan_code, TRUE);
+    if (IsKeyIndex(plain))
+        letters.push_back(plain);
+    if (IsKeyIndex(shifted) && shifted != plain)
+        letters.push_back(shifted);
+    return letters;
+}
+
+void draw_letters(KeyCanvas& canvas, const GlyphStrip& strip, const std::vector<int>& letters,
+                  Box box)
+{
+    std::vector<Glyph> glyphs;
+    int width = 0;
+    for (const int letter : letters)
+    {
+        Glyph glyph = strip.ink_of(letter);
+        if (glyph.width == 0)
+            continue; // the space has no ink
+        width += glyph.width + (glyphs.empty() ? 0 : kGlyphGap);
+        glyphs.push_back(std::move(glyph));
+    }
+    // Side by side on one baseline, in the middle of the key as on the calculator's.
+    int x = box.x + (box.width - width) / 2;
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+    {
+        const Glyph& glyph = glyphs[i];
+        canvas.stamp(x, box.y + kGlyphTop, glyph.pixels, glyph.width, strip.background());
+        if (i > 0)
+            canvas.text(x + (glyph.width - kLabelGlyphWidth) / 2, box.y + kLabelInset,
+                        {&kShiftArrow, 1}, kLabelColour);
+        x += glyph.width + kGlyphGap;
+    }
+}
+
+void draw_key(KeyCanvas& canvas, const GlyphStrip& strip, const PhysicalKey& key, Box box)
+{
+    canvas.raised_key(box, kFaceColour);
+    const std::vector<int> letters = letters_of(key);
+    const int label_x = box.x + kLabelInset;
+    const int label_y = box.y + kLabelInset;
+    if (letters.empty())
+        canvas.grayed_text(label_x, label_y, key.label);
+    else
+        canvas.text(label_x, label_y, key.label, kLabelColour);
+    draw_letters(canvas, strip, letters, box);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: %s <glyphs_color.bmp> <out.png>\n", argv[0]);
+        return 2;
+    }
+    const auto strip = GlyphStrip::load(argv[1]);
+    if (!strip)
+        return 1;
+
+    const auto rows = us_keyboard_rows();
+    int row_quarters = 0;
+    for (const PhysicalKey& key : rows.front())
+        row_quarters += key.quarters;
+    // The strip's background is the calculator window's colour.
+    KeyCanvas canvas(2 * kMargin + row_quarters * kQuarter,
+                     2 * kMargin + static_cast<int>(rows.size()) * kUnit, strip->background());
+    int y = kMargin;
+    for (const auto& row : rows)
+    {
+        int x = kMargin;
+        for (const PhysicalKey& key : row)
+        {
+            const int width = key.quarters * kQuarter;
+            // One pixel of every slot's edge is the gap between keys.
+            draw_key(canvas, *strip, key, {x + 1, y + 1, width - 2, kUnit - 2});
+            x += width;
+        }
+        y += kUnit;
+    }
+    return art::write_png(argv[2], canvas.width(), canvas.height(), canvas.pixels(), false) ? 0 : 1;
+}
