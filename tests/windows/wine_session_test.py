@@ -3,12 +3,22 @@
 program built for 64-bit), under Wine on an X server of the test's own, used
 as a person would: keys clicked, one double clicked, the pointer over keys,
 Clear, the system menu by Alt+Space, the colour switched off in the About
-box, Exit, and a second start that comes up black. The word strip and every
-key are read off screenshots, pixel for pixel against the built glyph
-strips; the setting is read with `wine reg query`. Then the Linux build is
-driven with the same input on the same server, and both must show the same
-pixels in the word strip and in every key; how the rest of the two client
-areas differ is written to differences.txt, with the pictures beside it.
+box, Exit, and a second start that comes up black. In that one the program
+is typed into on the keyboard: a word in Latin letters by their places in
+the Hebrew layout, Shift+T and Backspace; Ctrl+C and Ctrl+Shift+C copy the
+sum and the word, which xclip must read off the X clipboard as the digits
+and as UTF-8 Hebrew; a pointed verse that xclip puts on the clipboard is
+pasted by Ctrl+V and again by Shift+Insert, until the word is full; and the
+context menu of a right click on the background copies the word again.
+
+The word strip and every key are read off screenshots, pixel for pixel
+against the built glyph strips; the result field by the digits each build
+draws, learned from the field itself after clicks whose sums are known; the
+setting is read with `wine reg query`. Then the Linux build is driven with
+the same input on the same server, and both must show the same pixels in the
+word strip and in every key and the same sums; how the rest of the two
+client areas differ, and what each put on the clipboard and read off it, is
+written to differences.txt, with the pictures beside it.
 
   wine_session_test.py --exe ORVANUME.exe --wine LOADER --wineserver SERVER
                        --wine-arch win32|win64 --linux-program P --art DIR --work DIR
@@ -20,13 +30,17 @@ support refuses the 32-bit one), the session is not run: exit status 77.
 """
 
 import argparse
+import ctypes
 import errno
 import os
 import re
+import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import pictures  # noqa: E402
@@ -58,7 +72,41 @@ CLASSIC_COLOURS = {
 }
 FACE = bytes(CLASSIC_COLOURS["ButtonFace"])
 
+# Further keys by index, beside those calculator_look names.
+DALETH, VAV, ZAIN, YOD, LAMED, MEM, SAMEKH, TZADDI, RESH, FINAL_MEM, FINAL_PEH = \
+    4, 6, 7, 10, 12, 13, 15, 18, 20, 25, 27
+
+# The result field's sunken frame takes this many pixels on each side.
+FIELD_FRAME = 3
+
+# How each build draws the digits in its result field is learned from the
+# field itself, after clicks on keys whose sum is known; between them the
+# lessons show every digit once.
+DIGIT_LESSONS = [("1234", [THOUSAND, RESH, LAMED, DALETH]),
+                 ("567", [FINAL_KAPH, SAMEKH, ZAIN]),
+                 ("890", [FINAL_PEH, TZADDI])]
+
+# Typed on a US keyboard: Shin Heh Lamed Tav at their places in the Hebrew layout.
+TYPED = "avk,"
+TYPED_WORD = [SHIN, HEH, LAMED, TAV]
+TYPED_SUM = "735"
+TYPED_TEXT = "\u05e9\u05d4\u05dc\u05ea"
+
+# A pointed verse (Genesis 1:3) with a maqaf and the sof pasuq at its end,
+# and the letters it is typed as: the maqaf as a space, the points and the
+# sof pasuq passed over. Pasted a second time, only its first four letters
+# still fit in the word's 32.
+VERSE = "וַיֹּאמֶר אֱלֹהִים יְהִי אוֹר וַיְהִי־אוֹר׃"
+VERSE_WORD = [VAV, YOD, ALEPH, MEM, RESH, SPACE, ALEPH, LAMED, HEH, YOD, FINAL_MEM, SPACE,
+              YOD, HEH, YOD, SPACE, ALEPH, VAV, RESH, SPACE, VAV, YOD, HEH, YOD, SPACE,
+              ALEPH, VAV, RESH]
+VERSE_SUM = "1373"
+VERSE_AGAIN = [VAV, YOD, ALEPH, MEM]
+VERSE_TWICE_SUM = "1430"
+VERSE_TWICE_TEXT = "ויאמר אלהים יהי אור ויהי אור" + "ויאמ"
+
 EXPECT_TIMEOUT = 30  # seconds for the screen to show a state
+STALE_PASTES = 3     # pastes of the word Wine held before that are taken as Wine's lag
 WINDOW_TIMEOUT = 60  # for a window to appear or go, a program to end
 WINE_TIMEOUT = 180   # for Wine to make its prefix
 
@@ -134,8 +182,115 @@ def why_it_cannot_run(loader):
     return None
 
 
+def end_with_test():
+    """Run in a child before it starts: the kernel ends it when the test's
+    process goes, however that goes."""
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+    os.setpgid(0, 0)
+
+
+class Clipboard:
+    """The X clipboard as xclip reads it."""
+
+    READ_TIMEOUT = 10  # for the clipboard's owner to answer one read
+
+    def __init__(self, x):
+        self.x = x
+
+    def read(self, target):
+        """(what the clipboard holds as `target`, None), or (None, why not)."""
+        try:
+            done = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target],
+                                  env=self.x.environment(), stdin=subprocess.DEVNULL,
+                                  capture_output=True, timeout=self.READ_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return None, f"its owner gave no answer within {self.READ_TIMEOUT} s"
+        if done.returncode != 0:
+            return None, done.stderr.decode(errors="replace").strip() or \
+                f"xclip ended with status {done.returncode}"
+        return done.stdout, None
+
+    def expect(self, build, what, text):
+        """Waits until the clipboard holds `text` as UTF-8, the owner
+        publishing it in its own time; returns the targets it offers."""
+        last = {"why": "nothing read yet"}
+
+        def attempt():
+            data, why = self.read("UTF8_STRING")
+            if data == text.encode():
+                return True
+            last["why"] = why or f"it holds {data.decode(errors='replace')!r}"
+            return None
+        try:
+            wait_until(f"{build.name}: {what} on the clipboard", attempt, EXPECT_TIMEOUT, 0.1)
+        except Timeout:
+            raise Failure(f"{build.name} build, {what}: the clipboard never held {text!r} "
+                          f"within {EXPECT_TIMEOUT} s ({last['why']})")
+        targets, _ = self.read("TARGETS")
+        return targets.decode(errors="replace").split() if targets else []
+
+
+class ClipboardOffer:
+    """Text that xclip holds on the X clipboard, as a person copies it in
+    another program, until another program takes the clipboard or close();
+    it tells how many times the text has been read."""
+
+    def __init__(self, x, text, path):
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        self.output = b""
+        self.process = subprocess.Popen(
+            ["xclip", "-i", "-selection", "clipboard", "-t", "UTF8_STRING", "-verbose", path],
+            env=x.environment(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+            stderr=subprocess.STDOUT, preexec_fn=end_with_test)
+        try:
+            self.wait("xclip to take the clipboard",
+                      lambda: b"Waiting for selection requests" in self.output)
+        except BaseException:
+            self.close()
+            raise
+
+    def served(self):
+        """How many times the text has been read so far (xclip counts the
+        reads of the text itself, not the questions which targets it offers)."""
+        while self.process.stdout and select.select([self.process.stdout], [], [], 0)[0]:
+            chunk = os.read(self.process.stdout.fileno(), 4096)
+            if not chunk:
+                break
+            self.output += chunk
+        numbers = re.findall(rb"selection request number (\d+)", self.output)
+        return int(numbers[-1]) - 1 if numbers else 0
+
+    def wait(self, what, condition, timeout=EXPECT_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise Failure(f"{what}: nothing after {timeout} s (xclip said: "
+                              f"{self.output.decode(errors='replace').strip()!r})")
+            if select.select([self.process.stdout], [], [], left)[0]:
+                chunk = os.read(self.process.stdout.fileno(), 4096)
+                if not chunk:
+                    raise Failure(f"{what}: xclip ended with status {self.process.wait(5)} "
+                                  f"({self.output.decode(errors='replace').strip()!r})")
+                self.output += chunk
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(5)
+        self.process.stdout.close()
+
+
 class WindowsBuild:
     name = "windows"
+    # Wine learns that another program has taken the X clipboard in its own
+    # time: a paste just after may still find the text it held before.
+    may_paste_what_it_held = True
     SETTING = r"HKEY_CURRENT_USER\Software\ORVANUME\ORVANUME\NUME_Options"
 
     def __init__(self, x, options, work):
@@ -169,6 +324,8 @@ class WindowsBuild:
 
 class LinuxBuild:
     name = "linux"
+    # The Linux build reads the X clipboard when the program opens its own.
+    may_paste_what_it_held = False
 
     def __init__(self, x, program, work):
         self.x = x
@@ -245,6 +402,34 @@ def centre(rect):
     return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
 
 
+def glyphs(field):
+    """The glyphs in a field's inside, from left to right: each run of
+    columns with a pixel other than the field's face colour, the field's
+    height high."""
+    face = bytes(field.pixel(0, 0))
+    rows = [field.row(y) for y in range(field.height)]
+    inked = [any(row[3 * x:3 * x + 3] != face for row in rows) for x in range(field.width)]
+    found, start = [], None
+    for x, ink in enumerate(inked + [False]):
+        if ink and start is None:
+            start = x
+        elif not ink and start is not None:
+            found.append(field.crop(start, 0, x - start, field.height))
+            start = None
+    return found
+
+
+def still():
+    """A check that passes on a picture the same as the one it saw last."""
+    last = {"rgb": None}
+
+    def check(picture):
+        same = picture.rgb == last["rgb"]
+        last["rgb"] = picture.rgb
+        return None if same else "the window still changes"
+    return check
+
+
 class Calculator:
     """One run of one build on the screen: its window, its client area found
     by the dialog's background, its keyboard found by where the Aleph key
@@ -272,6 +457,7 @@ class Calculator:
             return (client, found[0]) if len(found) == 1 else None
         self.client, self.origin = wait_until(f"the {build.name} build's keyboard", laid_out,
                                               EXPECT_TIMEOUT)
+        self.digits = {}  # the result field's glyphs by digit, once learned
 
     def _main_window(self):
         if self.program.poll() is not None:
@@ -324,6 +510,19 @@ class Calculator:
     def key(self, *keys):
         self.x.key(*keys)
 
+    def type(self, text):
+        """Characters typed on the keyboard, each by the key that gives it."""
+        self.x.xdotool("type", "--delay", 80, text)
+
+    def right_click_background(self):
+        """A right click on the dialog's background, left of the result field."""
+        left, top, _, _ = self.client
+        point = left + 8, top + STRIP[1] + STRIP[3] + 20
+        picture = self.picture()
+        if picture is None or bytes(picture.pixel(*point)) != BACKGROUND:
+            raise Failure(f"{self.build.name} build: {point} is not the dialog's background")
+        self.x.xdotool("mousemove", *self.screen_point(point), "click", 3)
+
     # What a person sees, each check giving None or what is wrong
 
     def strip_shows(self, word, strip):
@@ -332,24 +531,78 @@ class Calculator:
     def keys_show(self, strip):
         return lambda picture: keys_difference(picture, self.key_rect, self.session.strips, strip, FACE)
 
+    def result_glyphs(self, picture):
+        """What the result field shows, as its glyphs from left to right,
+        or None where no field is found."""
+        rect = control_bounds(picture, scaled(MAIN_CONTROLS["result"], self.client, MAIN_DIALOG))
+        if rect is None:
+            return None
+        x, y, w, h = rect
+        return glyphs(picture.crop(x + FIELD_FRAME, y + FIELD_FRAME,
+                                   w - 2 * FIELD_FRAME, h - 2 * FIELD_FRAME))
+
+    def read_result(self, picture):
+        """The result field's text, by the digits learned: "?" for a glyph
+        that is none of them."""
+        shown = self.result_glyphs(picture)
+        if shown is None:
+            return None
+        return "".join(next((digit for digit, known in self.digits.items()
+                             if (known.width, known.rgb) == (glyph.width, glyph.rgb)), "?")
+                       for glyph in shown)
+
+    def result_reads(self, text):
+        def check(picture):
+            read = self.read_result(picture)
+            return None if read == text else f"the result field reads {read!r}, not {text!r}"
+        return check
+
+    def result_has(self, count):
+        def check(picture):
+            shown = self.result_glyphs(picture)
+            found = "no" if shown is None else len(shown)
+            return None if found == count else f"the result field shows {found} glyphs, not {count}"
+        return check
+
+    def learn_digits(self, digits, picture):
+        """Keeps the glyphs the result field shows in `picture` as `digits`."""
+        for digit, glyph in zip(digits, self.result_glyphs(picture)):
+            known = self.digits.setdefault(digit, glyph)
+            if (known.width, known.rgb) != (glyph.width, glyph.rgb):
+                raise Failure(f"{self.build.name} build: the result field draws {digit} in two ways")
+
     def shows(self, state, *checks):
         """Waits until the window passes every check, and keeps that picture
         as the state's."""
+        _, picture = self.shows_one(state, {state: checks})
+        self.session.record(self, state, picture)
+        return picture
+
+    def shows_one(self, state, outcomes):
+        """Waits until the window passes every check of one of the outcomes
+        (name -> checks); gives its name and the picture. Where none comes,
+        the failure tells what the first one lacks."""
         last = {"why": "no screenshot yet", "picture": None}
 
         def attempt():
             picture = self.picture()
-            why = "the window has gone" if picture is None else \
-                next((w for w in (check(picture) for check in checks) if w), None)
-            last.update(why=why, picture=picture)
-            return picture if why is None else None
+            if picture is None:
+                last.update(why="the window has gone", picture=None)
+                return None
+            first = None
+            for name, checks in outcomes.items():
+                why = next((w for w in (check(picture) for check in checks) if w), None)
+                if why is None:
+                    return name, picture
+                first = first or why
+            last.update(why=first, picture=picture)
+            return None
         try:
-            picture = wait_until(f"{self.build.name}: {state}", attempt, EXPECT_TIMEOUT)
+            return wait_until(f"{self.build.name}: {state}", attempt, EXPECT_TIMEOUT)
         except Timeout:
             saved = os.path.join(self.session.work, f"failed-{self.build.name}.png")
             pictures.write_png(saved, last["picture"] or self.x.screenshot())
             raise Failure(f"{self.build.name} build, {state}: {last['why']} (the window is in {saved})")
-        self.session.record(self, state, picture)
 
     def about_box(self):
         """The program's other window of the About box's proportions."""
@@ -386,6 +639,8 @@ class Session:
         os.makedirs(self.work)
         self.strips = Strips(options.art)
         self.states = {}  # (build name, state) -> (client picture, keyboard origin in it)
+        self.readings = {}  # (build name, state) -> the digits the result field shows
+        self.clipboard_seen = {}  # (build name, what) -> what the clipboard shows of it
         self.x = XServer(1024, 768, os.path.join(self.work, "x.log"))
         self.builds = []
         try:
@@ -394,6 +649,7 @@ class Session:
             self.x.start_window_manager(["openbox", "--config-file", options.openbox_config])
             self.builds.append(WindowsBuild(self.x, options, self.work))
             self.builds.append(LinuxBuild(self.x, options.linux_program, self.work))
+            self.clipboard = Clipboard(self.x)
         except BaseException:
             self.close()
             raise
@@ -467,8 +723,89 @@ class Session:
         c.shows("black at the next start", c.strip_shows([], "black"), c.keys_show("black"))
         c.click_key(ALEPH)
         c.shows("a black Aleph", c.strip_shows([ALEPH], "black"), c.keys_show("black"))
+        self.typing(c, "black")
         c.exit()
         c.expect_stored(0, "after a run without a switch")
+
+    def typing(self, c, strip):
+        """The keyboard and the clipboard: a word typed, Shift+T and
+        Backspace, the sum and the word copied, a verse copied in another
+        program pasted by Ctrl+V and again by Shift+Insert, and the word
+        copied from the context menu."""
+        build = c.build
+
+        def typed(state, word, digits):
+            c.shows(state, c.strip_shows(word, strip), c.keys_show(strip), c.result_reads(digits))
+            self.readings[(build.name, state)] = digits
+
+        def copied(what, text):
+            targets = self.clipboard.expect(build, what, text)
+            self.clipboard_seen[(build.name, what)] = f"{text!r}, offered as {' '.join(targets)}"
+
+        for digits, word in DIGIT_LESSONS:
+            c.click("clear")
+            for key in word:
+                c.click_key(key)
+            picture = c.shows(f"{digits} clicked", c.strip_shows(word, strip), c.keys_show(strip),
+                              c.result_has(len(digits)), still())
+            c.learn_digits(digits, picture)
+            self.readings[(build.name, f"{digits} clicked")] = digits
+        if len({(g.width, g.rgb) for g in c.digits.values()}) != 10:
+            raise Failure(f"{build.name} build: the result field draws two digits alike")
+
+        c.click("clear")
+        typed("Clear before typing", [], "0")
+        c.type(TYPED)
+        typed(f"{TYPED} typed", TYPED_WORD, TYPED_SUM)
+        c.key("shift+t")
+        typed("Shift+T", TYPED_WORD + [THOUSAND], str(int(TYPED_SUM) + 1000))
+        c.key("BackSpace")
+        typed("Backspace", TYPED_WORD, TYPED_SUM)
+        c.key("ctrl+c")
+        copied("Ctrl+C", TYPED_SUM)
+        c.key("ctrl+shift+c")
+        copied("Ctrl+Shift+C", TYPED_TEXT)
+
+        c.click("clear")
+        typed("Clear before the paste", [], "0")
+        offer = ClipboardOffer(self.x, VERSE, os.path.join(self.work, "verse.txt"))
+        try:
+            copied("the verse xclip offers", VERSE)
+            offer.wait("xclip to count the session's own read", lambda: offer.served() > 0)
+            ours = offer.served()
+            verse = [c.strip_shows(VERSE_WORD, strip), c.keys_show(strip), c.result_reads(VERSE_SUM)]
+            held = [c.strip_shows(TYPED_WORD, strip), c.result_reads(TYPED_SUM)]
+            again = 0
+            while True:
+                c.key("ctrl+v")
+                state = "the verse pasted by Ctrl+V"
+                outcome, picture = c.shows_one(state, {"verse": verse, "held": held})
+                if outcome == "verse":
+                    break
+                # The word copied last, which Wine still held.
+                if not build.may_paste_what_it_held or again == STALE_PASTES:
+                    raise Failure(f"{build.name} build, {state}: the word copied before "
+                                  f"came instead, {again + 1} times")
+                again += 1
+                c.click("clear")
+                typed("Clear before the paste", [], "0")
+            self.record(c, state, picture)
+            self.readings[(build.name, state)] = VERSE_SUM
+            c.key("shift+Insert")
+            typed("the verse again by Shift+Insert", VERSE_WORD + VERSE_AGAIN, VERSE_TWICE_SUM)
+            self.clipboard_seen[(build.name, "the program's reads of the verse from xclip")] = \
+                str(offer.served() - ours) + (f" (after {again} paste(s) of the word copied "
+                                              "before)" if again else "")
+        finally:
+            offer.close()
+
+        c.right_click_background()
+        wait_until(f"{build.name}: the context menu", lambda: c.other_windows() or None,
+                   WINDOW_TIMEOUT)
+        c.key("w")
+        wait_until(f"{build.name}: the context menu to close",
+                   lambda: None if c.other_windows() else True, WINDOW_TIMEOUT)
+        copied("Copy word from the context menu", VERSE_TWICE_TEXT)
 
     def compare(self):
         """The word strip and every key must be the same in both builds; how
@@ -499,8 +836,17 @@ class Session:
             stray = [f"{build} draws {count} pixels outside the strip, the keys and the controls"
                      for build, count in (("Windows", stray_pixels(win, win_origin)),
                                           ("Linux", stray_pixels(lin, lin_origin))) if count]
+            read = self.readings.get(("windows", state))
+            if read is not None:
+                stray.insert(0, f"the result field reads {read} in both, each in its own font")
             notes.append(f"  {state}: the word strip and all 30 keys are the same"
                          + "".join(f"; {line}" for line in stray))
+        notes.append("The clipboard, read with xclip (Windows under Wine, then Linux):")
+        for (name, what), seen in self.clipboard_seen.items():
+            if name == "windows":
+                other = self.clipboard_seen[("linux", what)]
+                notes.append(f"  {what}: " + (f"{seen} by both" if seen == other else
+                                              f"{seen}; {other}"))
         with open(os.path.join(self.work, "differences.txt"), "w") as f:
             f.write("\n".join(notes) + "\n")
         print("\n".join(notes))
