@@ -72,8 +72,8 @@ std::string XftDpiOf(std::string_view resources)
 
 int FittingMagnification(int factor, Size content, Size screen)
 {
-    while (factor > 1 && (content.width * factor > screen.width ||
-                          content.height * factor > screen.height))
+    while (factor > 1 &&
+           (content.width * factor > screen.width || content.height * factor > screen.height))
         --factor;
     return std::max(1, factor);
 }

@@ -32,7 +32,8 @@ std::string Latin1FromUtf8(std::string_view utf8)
             out += static_cast<char>(lead);
         else if (length == 2 && i + 1 < utf8.size())
         {
-            const unsigned c = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            const unsigned c =
+                ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
             out += c < 0x100 ? static_cast<char>(c) : '?';
         }
         else
@@ -68,8 +69,8 @@ std::string Utf8FromLatin1(std::string_view latin1)
         XSetWindowAttributes attributes{};
         attributes.event_mask = PropertyChangeMask;
         m_clipboardWindow =
-            XCreateWindow(m_display, DefaultRootWindow(m_display), -10, -10, 1, 1, 0, 0,
-                          InputOnly, CopyFromParent, CWEventMask, &attributes);
+            XCreateWindow(m_display, DefaultRootWindow(m_display), -10, -10, 1, 1, 0, 0, InputOnly,
+                          CopyFromParent, CWEventMask, &attributes);
     }
     return m_clipboardWindow;
 }
@@ -144,9 +145,8 @@ std::optional<std::string> X11Host::ReadSelection(::Atom target, int timeoutMs)
         unsigned long count = 0;
         unsigned long after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(m_display, window, property, 0, LONG_MAX / 4, True,
-                               AnyPropertyType, &type, &format, &count, &after,
-                               &data) != Success)
+        if (XGetWindowProperty(m_display, window, property, 0, LONG_MAX / 4, True, AnyPropertyType,
+                               &type, &format, &count, &after, &data) != Success)
             return std::nullopt;
         std::string bytes;
         if (data != nullptr && format == 8)

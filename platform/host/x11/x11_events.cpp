@@ -195,8 +195,7 @@ std::optional<Event> X11Host::TranslateConfigure(const XConfigureEvent& c, Surfa
     const Point at = ScreenPoint(x, y);
     if (s.minimized || (at.x == s.rect.left && at.y == s.rect.top))
         return std::nullopt;
-    s.rect = {at.x, at.y, at.x + (s.rect.right - s.rect.left),
-              at.y + (s.rect.bottom - s.rect.top)};
+    s.rect = {at.x, at.y, at.x + (s.rect.right - s.rect.left), at.y + (s.rect.bottom - s.rect.top)};
     Event e = Stamped(EventKind::Moved, CurrentTime);
     e.surface = s.id;
     e.position = at;

@@ -24,7 +24,6 @@ namespace
 constexpr const char* kAtomNames[X11Host::kAtomCount] = {
     "WM_PROTOCOLS",
     "WM_DELETE_WINDOW",
-    "WM_STATE",
     "_NET_WM_PING",
     "_NET_WM_PID",
     "_NET_WM_NAME",
@@ -35,7 +34,6 @@ constexpr const char* kAtomNames[X11Host::kAtomCount] = {
     "_NET_WM_WINDOW_TYPE_POPUP_MENU",
     "_NET_WM_STATE",
     "_NET_WM_STATE_SKIP_TASKBAR",
-    "_NET_WM_STATE_MODAL",
     "_NET_WM_MOVERESIZE",
     "_NET_ACTIVE_WINDOW",
     "_NET_SUPPORTED",
@@ -145,9 +143,8 @@ bool X11Host::ManagerSupports(AtomName atom) const
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), AtomOf(kNetSupported), 0,
-                           4096, False, XA_ATOM, &type, &format, &count, &after,
-                           &data) != Success ||
+    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), AtomOf(kNetSupported), 0, 4096,
+                           False, XA_ATOM, &type, &format, &count, &after, &data) != Success ||
         data == nullptr)
         return false;
     const auto* atoms = reinterpret_cast<const ::Atom*>(data);
@@ -215,11 +212,11 @@ SurfaceId X11Host::CreateSurface(const Rect& screenRect, SurfaceRole role, Surfa
     attributes.override_redirect = role == SurfaceRole::Popup ? True : False;
     attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
                             PointerMotionMask | FocusChangeMask | StructureNotifyMask;
-    const ::Window window = XCreateWindow(
-        m_display, DefaultRootWindow(m_display), screenRect.left * m, screenRect.top * m,
-        static_cast<unsigned>(size.width * m), static_cast<unsigned>(size.height * m), 0,
-        CopyFromParent, InputOutput, CopyFromParent,
-        CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
+    const ::Window window =
+        XCreateWindow(m_display, DefaultRootWindow(m_display), screenRect.left * m,
+                      screenRect.top * m, static_cast<unsigned>(size.width * m),
+                      static_cast<unsigned>(size.height * m), 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
     if (window == 0)
     {
         Fail("cannot create a window");
@@ -285,10 +282,9 @@ void X11Host::ResizeBacking(Surface& s)
     if (s.backing != 0 && size.width == s.backingSize.width && size.height == s.backingSize.height)
         return;
     const int screen = DefaultScreen(m_display);
-    const Pixmap next =
-        XCreatePixmap(m_display, s.window, static_cast<unsigned>(size.width),
-                      static_cast<unsigned>(size.height),
-                      static_cast<unsigned>(DefaultDepth(m_display, screen)));
+    const Pixmap next = XCreatePixmap(m_display, s.window, static_cast<unsigned>(size.width),
+                                      static_cast<unsigned>(size.height),
+                                      static_cast<unsigned>(DefaultDepth(m_display, screen)));
     GC gc = DefaultGC(m_display, screen);
     XSetForeground(m_display, gc, BlackPixel(m_display, screen));
     XFillRectangle(m_display, next, gc, 0, 0, static_cast<unsigned>(size.width),
@@ -431,15 +427,18 @@ void X11Host::UpdatePopupGrab()
         // moment after the key that opened the menu.
         for (int attempt = 0; attempt < 20; ++attempt)
         {
-            const int pointer = XGrabPointer(m_display, popup->window, True, kEvents,
-                                             GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+            const int pointer = XGrabPointer(m_display, popup->window, True, kEvents, GrabModeAsync,
+                                             GrabModeAsync, None, None, CurrentTime);
             const int keyboard = XGrabKeyboard(m_display, popup->window, True, GrabModeAsync,
                                                GrabModeAsync, CurrentTime);
             if (pointer == GrabSuccess && keyboard == GrabSuccess)
                 break;
             XUngrabPointer(m_display, CurrentTime);
             XUngrabKeyboard(m_display, CurrentTime);
-            struct timespec pause{0, 5'000'000};
+            struct timespec pause
+            {
+                0, 5'000'000
+            };
             nanosleep(&pause, nullptr);
         }
         m_grabbing = true;
@@ -492,8 +491,8 @@ void X11Host::SetSurfaceIcon(SurfaceId id, const PixelView& icon)
     // _NET_WM_ICON: width, height, then ARGB pixels, each a CARDINAL, which
     // Xlib passes as a long.
     std::vector<unsigned long>& picture = s->icons[icon.width];
-    picture.assign({static_cast<unsigned long>(icon.width),
-                    static_cast<unsigned long>(icon.height)});
+    picture.assign(
+        {static_cast<unsigned long>(icon.width), static_cast<unsigned long>(icon.height)});
     for (std::size_t i = 0; i < static_cast<std::size_t>(icon.width * icon.height); ++i)
         picture.push_back(icon.pixels[i]);
     SetIconProperty(*s);

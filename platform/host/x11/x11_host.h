@@ -64,7 +64,6 @@ public:
     {
         kWmProtocols,
         kWmDeleteWindow,
-        kWmState,
         kNetWmPing,
         kNetWmPid,
         kNetWmName,
@@ -75,7 +74,6 @@ public:
         kNetWmWindowTypePopupMenu,
         kNetWmState,
         kNetWmStateSkipTaskbar,
-        kNetWmStateModal,
         kNetWmMoveResize,
         kNetActiveWindow,
         kNetSupported,
@@ -100,11 +98,11 @@ private:
         Rect rect; // the window system's screen pixels
         bool shown = false;
         bool minimized = false;
-        bool mapAsked = false;    // the host asked the server to map it
-        bool mapped = false;      // as the server last said
-        bool reparented = false;  // a window manager holds it in a frame
-        Pixmap backing = 0;       // the window's background: every pixel presented
-        Size backingSize;         // desktop pixels
+        bool mapAsked = false;   // the host asked the server to map it
+        bool mapped = false;     // as the server last said
+        bool reparented = false; // a window manager holds it in a frame
+        Pixmap backing = 0;      // the window's background: every pixel presented
+        Size backingSize;        // desktop pixels
         std::map<int, std::vector<unsigned long>> icons; // by side, as _NET_WM_ICON lays them out
     };
 
@@ -157,10 +155,9 @@ private:
     mutable ::Atom m_atoms[kAtomCount] = {};
     mutable int m_magnification = 1;
     mutable bool m_magnificationFixed = false; // once a surface exists
-    mutable std::string m_magnificationNote;
     std::map<SurfaceId, std::unique_ptr<Surface>> m_surfaces;
     SurfaceId m_next = 1;
-    std::vector<SurfaceId> m_order; // bottom to top
+    std::vector<SurfaceId> m_order;  // bottom to top
     SurfaceId m_active = kNoSurface; // as the window system last said
     bool m_grabbing = false;         // pointer and keyboard, for popup menus
     ::Time m_serverTime = CurrentTime;

@@ -31,8 +31,8 @@ struct PixelLayout
 PixelLayout LayoutOf(::Display* d, Visual* visual, int depth)
 {
     PixelLayout layout;
-    XImage* probe = XCreateImage(d, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr, 1, 1,
-                                 32, 0);
+    XImage* probe =
+        XCreateImage(d, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr, 1, 1, 32, 0);
     if (probe != nullptr)
     {
         layout.bitsPerPixel = probe->bits_per_pixel;
@@ -90,8 +90,9 @@ XImage* ImageOf(::Display* d, const std::uint32_t* pixels, int width, int height
                             reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels)),
                             static_cast<unsigned>(width), static_cast<unsigned>(height), 32,
                             pitch * 4);
-    XImage* image = XCreateImage(d, visual, depth, ZPixmap, 0, nullptr,
-                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
+    XImage* image =
+        XCreateImage(d, visual, depth, ZPixmap, 0, nullptr, static_cast<unsigned>(width),
+                     static_cast<unsigned>(height), 32, 0);
     if (image == nullptr)
         return nullptr;
     image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) *
