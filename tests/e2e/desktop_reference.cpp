@@ -1,14 +1,18 @@
 // What a run of the calculator on a real desktop is checked against, made by
 // the same program in the headless host, with the same window system and
 // fonts: where the fields, buttons and the About box's controls stand, the
-// button face's colour, fields made to show given texts, and the About box as
-// it opens and after a click on its check box.
+// button face's colour, the parts of the calculator's caption (its icon, where
+// a drag moves the window, the minimize button), fields made to show given
+// texts, and the About box as it opens and after a click on its check box, in
+// colour mode and in black.
 //
 //   desktop_reference <folder> <text>...
 //
 // writes <folder>/layout.txt and, for the n-th text (from 0), result-<n>.ppm
 // and hover-<n>.ppm, the result and the hover field showing that text; then
-// about-opened.ppm and about-clicked.ppm. Pictures are binary PPM files.
+// about-opened.ppm and about-clicked.ppm; then, once OK has switched the
+// calculator to black, about-black-opened.ppm and about-black-clicked.ppm.
+// Pictures are binary PPM files.
 #include "program_run.h"
 #include "reference_field.h"
 
@@ -53,9 +57,53 @@ void WriteRect(std::FILE* out, const char* name, const RECT& r)
                  static_cast<long>(r.top), static_cast<long>(r.right), static_cast<long>(r.bottom));
 }
 
+// The parts of a window's caption, each as the smallest rectangle holding
+// every point the window system's own hit test (WM_NCHITTEST) gives to it,
+// relative to the window's corner: the desktop run clicks and drags where
+// the window system answers the same. False unless each part is there and
+// the caption's middle, where the desktop run drags and right-clicks, is
+// caption.
+bool WriteCaptionParts(std::FILE* out, HWND window)
+{
+    struct Part
+    {
+        const char* name;
+        LRESULT hit;
+        RECT found;
+    };
+    Part parts[] = {
+        {"caption-icon", HTSYSMENU, {}}, {"caption", HTCAPTION, {}}, {"minimize", HTMINBUTTON, {}}};
+    const RECT outer = ProgramRun::ScreenRect(window);
+    POINT clientCorner{0, 0};
+    ClientToScreen(window, &clientCorner);
+    for (LONG y = outer.top; y < clientCorner.y; ++y)
+        for (LONG x = outer.left; x < outer.right; ++x)
+        {
+            const LRESULT hit = SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y));
+            for (Part& part : parts)
+                if (hit == part.hit)
+                {
+                    const RECT point{x - outer.left, y - outer.top, x - outer.left + 1,
+                                     y - outer.top + 1};
+                    UnionRect(&part.found, &part.found, &point);
+                }
+        }
+    bool found = true;
+    for (const Part& part : parts)
+    {
+        WriteRect(out, part.name, part.found);
+        found &= !IsRectEmpty(&part.found);
+    }
+    const RECT& caption = parts[1].found;
+    const LPARAM middle = MAKELPARAM(outer.left + (caption.left + caption.right) / 2,
+                                     outer.top + (caption.top + caption.bottom) / 2);
+    return found && SendMessageA(window, WM_NCHITTEST, 0, middle) == HTCAPTION;
+}
+
 // Lines of a name and numbers: the window's outer rectangle from (0, 0), the
-// client area and each control in it, relative to the window's corner.
-void WriteCalculatorLayout(std::FILE* out, const ProgramRun& p)
+// client area, each control in it and the caption's parts, relative to the
+// window's corner.
+bool WriteCalculatorLayout(std::FILE* out, const ProgramRun& p)
 {
     const HWND calculator = p.Calculator();
     RECT client{};
@@ -71,6 +119,7 @@ void WriteCalculatorLayout(std::FILE* out, const ProgramRun& p)
     WriteRect(out, "exit", Within(calculator, p.Control(IDOK)));
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     std::fprintf(out, "face %d %d %d\n", GetRValue(face), GetGValue(face), GetBValue(face));
+    return WriteCaptionParts(out, calculator);
 }
 
 void WriteAboutLayout(std::FILE* out, HWND box)
@@ -105,8 +154,9 @@ int main(int argc, char** argv)
     bool written = true;
     std::unique_ptr<ReferenceField> result, hover;
 
+    bool captioned = true;
     std::vector<ProgramRun::Step> steps = {[&](ProgramRun& p)
-                                           { WriteCalculatorLayout(layout, p); }};
+                                           { captioned = WriteCalculatorLayout(layout, p); }};
     // One pair of fields at a time, in the screen's corner: they paint when
     // the program next waits, and are read at the step after.
     for (std::size_t n = 0; n < texts.size(); ++n)
@@ -139,8 +189,22 @@ int main(int argc, char** argv)
                },
                [&](ProgramRun& p)
                {
-                   written &=
-                       WritePpm(folder + "/about-clicked.ppm", WindowPixels(p, p.ActiveBox()));
+                   const HWND box = p.ActiveBox();
+                   written &= WritePpm(folder + "/about-clicked.ppm", WindowPixels(p, box));
+                   p.Click(GetDlgItem(box, IDOK));
+               },
+               // In black mode the box opens with Color cleared.
+               [](ProgramRun& p) { p.ChooseAbout(); },
+               [&](ProgramRun& p)
+               {
+                   const HWND box = p.ActiveBox();
+                   written &= WritePpm(folder + "/about-black-opened.ppm", WindowPixels(p, box));
+                   p.Click(GetDlgItem(box, IDC_COLOR));
+               },
+               [&](ProgramRun& p)
+               {
+                   written &= WritePpm(folder + "/about-black-clicked.ppm",
+                                       WindowPixels(p, p.ActiveBox()));
                    p.Type(VK_ESCAPE);
                },
                [](ProgramRun& p) { p.Click(p.Control(IDOK)); },
@@ -150,5 +214,10 @@ int main(int argc, char** argv)
     written &= std::fclose(layout) == 0;
     if (!written)
         std::fprintf(stderr, "%s: cannot write the pictures into %s\n", argv[0], folder.c_str());
-    return ran && written ? 0 : 1;
+    if (!captioned)
+        std::fprintf(stderr,
+                     "%s: the calculator's caption lacks its icon, its minimize button "
+                     "or a middle to drag\n",
+                     argv[0]);
+    return ran && written && captioned ? 0 : 1;
 }

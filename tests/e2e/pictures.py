@@ -37,11 +37,15 @@ def read_ppm(data):
         while data[i:i + 1].isspace():
             i += 1
         if data[i:i + 1] == b"#":
-            i = data.index(b"\n", i)
+            i = data.find(b"\n", i)
+            if i < 0:
+                raise ValueError("a PPM cut short in its header")
             continue
         start = i
-        while not data[i:i + 1].isspace():
+        while i < len(data) and not data[i:i + 1].isspace():
             i += 1
+        if i >= len(data):
+            raise ValueError("a PPM cut short in its header")
         fields.append(data[start:i])
     if fields[0] != b"P6" or fields[3] != b"255":
         raise ValueError("not a binary PPM of 8-bit samples")

@@ -1,19 +1,31 @@
 """An X server of the test's own (Xvfb) and what a person does on it: start
-programs, find their windows, move and click the mouse, type, and look at
-the screen. Every wait has a deadline, and the server and every program
-started on it end with the test, however it ends: normally, by an
-exception, by a signal, or killed (the kernel ends them with their parent)."""
+programs, find their windows and read what they tell the desktop, move,
+click and drag the mouse, type, and look at the screen. Every wait has a
+deadline, and the server and every program started on it end with the
+test, however it ends: normally, by an exception, by a signal, or killed
+(the kernel ends them with their parent)."""
 
 import ctypes
 import os
+import re
 import select
 import signal
 import subprocess
 import time
 
 import pictures
+from x_client import XClient
 
 _PR_SET_PDEATHSIG = 1
+
+# How xprop is to print each property properties() reads: strings, atoms by
+# name, numbers in decimal, a window in hexadecimal.
+_PROPERTY_FORMATS = {
+    "WM_CLASS": "8s", "WM_CLIENT_MACHINE": "8s", "WM_NAME": "8s", "_NET_WM_NAME": "8u",
+    "WM_PROTOCOLS": "32a", "_NET_WM_WINDOW_TYPE": "32a", "_NET_WM_STATE": "32a",
+    "WM_TRANSIENT_FOR": "32x", "_NET_WM_PID": "32c", "_NET_WM_ICON": "32c",
+    "_MOTIF_WM_HINTS": "32c", "_NET_FRAME_EXTENTS": "32c", "WM_STATE": "32c",
+}
 
 
 class Timeout(Exception):
@@ -68,6 +80,7 @@ class XServer:
 
     def __init__(self, width, height, log_path, timeout=20):
         self._programs = []
+        self._client = None
         self._log = open(log_path, "ab")
         read_end, write_end = os.pipe()
         try:
@@ -103,6 +116,9 @@ class XServer:
         return text.decode().strip()
 
     def close(self):
+        if self._client is not None:
+            self._client.close()
+            self._client = None
         for program in reversed(self._programs):
             _stop(program)
         self._programs.clear()
@@ -124,10 +140,10 @@ class XServer:
         self._programs.append(program)
         return program
 
-    def start_window_manager(self, command, timeout=20):
+    def start_window_manager(self, command, timeout=20, **environment):
         """A window manager, once it has taken the screen (it names itself
         on the root window)."""
-        manager = self.start(command)
+        manager = self.start(command, **environment)
 
         def running():
             if manager.poll() is not None:
@@ -169,13 +185,68 @@ class XServer:
             values[name] = int(value)
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
+    def properties(self, window, *names):
+        """The named properties of a window, each as (type, values): strings,
+        atom names or numbers. A property the window lacks is left out."""
+        arguments = ["xprop", "-id", str(window)]
+        for name in names:
+            arguments += ["-f", name, _PROPERTY_FORMATS[name], " = $0+\\n"]
+        status, out = self.run(*arguments, *names)
+        if status != 0:
+            return {}
+        found = {}
+        for line in out.splitlines():
+            match = re.match(r"(\w+)\((\w+)\) = ?(.*)$", line)
+            if match is None:
+                continue
+            name, kind, text = match.groups()
+            format = _PROPERTY_FORMATS[name]
+            if format[-1] in "su":
+                values = re.findall(r'"((?:[^"\\]|\\.)*)"', text)
+            elif format[-1] == "a":
+                values = [v for v in text.split(", ") if v]
+            else:
+                values = [int(v, 0) for v in text.split(", ") if v]
+            found[name] = (kind, values)
+        return found
+
+    def window_state(self, window):
+        """What xwininfo says of a window ("Map State", "Override Redirect
+        State", "Parent window id", "Width", ...), or None once it is gone."""
+        status, out = self.run("xwininfo", "-id", str(window), "-children", "-stats")
+        if status != 0:
+            return None
+        state = {}
+        for line in out.splitlines():
+            name, colon, value = line.strip().partition(": ")
+            if colon:
+                state[name] = value.strip()
+        return state
+
+    def focused_window(self):
+        status, out = self.run("xdotool", "getwindowfocus")
+        return int(out) if status == 0 and out.strip().isdigit() else None
+
+    def client(self):
+        """The test's own Xlib connection, for what the X tools cannot do."""
+        if self._client is None:
+            self._client = XClient(self.display)
+        return self._client
+
     # Input
 
     def move(self, x, y):
         self.xdotool("mousemove", x, y)
 
-    def click(self, x, y, times=1):
-        self.xdotool("mousemove", x, y, "click", "--repeat", times, "--delay", 80, 1)
+    def click(self, x, y, times=1, button=1):
+        self.xdotool("mousemove", x, y, "click", "--repeat", times, "--delay", 80, button)
+
+    def press(self, x, y):
+        """The left button held down at a point, until release()."""
+        self.xdotool("mousemove", x, y, "mousedown", 1)
+
+    def release(self):
+        self.xdotool("mouseup", 1)
 
     def key(self, *keys):
         self.xdotool("key", "--delay", 50, *keys)
@@ -187,4 +258,8 @@ class XServer:
                               stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
         if done.returncode != 0:
             raise RuntimeError(f"import failed: {done.stderr.decode().strip()}")
-        return pictures.read_ppm(done.stdout)
+        try:
+            return pictures.read_ppm(done.stdout)
+        except ValueError as wrong:
+            raise RuntimeError(f"import gave no whole screenshot: {wrong} "
+                               f"({done.stderr.decode().strip()})")
