@@ -1,8 +1,7 @@
 // FindResource, LoadResource, LockResource, SizeofResource and LoadString on
 // resource-only modules built from small .res files.
-#include "kernel/module_registry.h"
-
 #include "res_builder.h"
+#include "resource_module.h"
 
 #include <windows.h>
 
@@ -13,21 +12,7 @@
 namespace
 {
 
-class ResourceModule
-{
-public:
-    explicit ResourceModule(const std::vector<BYTE>& res)
-        : m_module(orva::win32::LoadResourceModule(res))
-    {
-    }
-    ~ResourceModule() { orva::win32::FreeResourceModule(m_module); }
-    ResourceModule(const ResourceModule&) = delete;
-    ResourceModule& operator=(const ResourceModule&) = delete;
-    operator HMODULE() const { return m_module; }
-
-private:
-    HMODULE m_module;
-};
+using test::ResourceModule;
 
 std::vector<BYTE> sample_res()
 {
