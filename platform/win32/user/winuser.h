@@ -893,4 +893,5 @@ BOOL WINAPI WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dw
 
 #include "winuser_dialogs.h"
 #include "winuser_menus.h"
+#include "winuser_accelerators.h"
 #include "winuser_clipboard.h"

@@ -1,6 +1,7 @@
-// Frames and menus: menus and their items, the system menu, popup menus
-// tracked by mouse and keyboard, and icons loaded from resources. Included by
-// winuser.h; the non-client geometry the frames share is in window_system.h.
+// Frames and menus: menus and their items, menus from templates, the system
+// menu, popup menus tracked by mouse and keyboard, and icons loaded from
+// resources. Included by winuser.h; the non-client geometry the frames share
+// is in window_system.h.
 #pragma once
 
 // Menu item flags (AppendMenu, InsertMenu, ModifyMenu, EnableMenuItem, ...)
@@ -82,6 +83,34 @@ HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos);
 #define GMDI_GOINTOPOPUPS 0x0002
 BOOL WINAPI SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos);
 UINT WINAPI GetMenuDefaultItem(HMENU hMenu, UINT fByPos, UINT gmdiFlags);
+
+// Menus from templates: a menu bar whose MF_POPUP items hold popup menus, as
+// the standard template (MENUITEMTEMPLATEHEADER, then MENUITEMTEMPLATE items)
+// describes them. DestroyMenu of the result destroys its popups too.
+typedef struct
+{
+    WORD versionNumber; // 0
+    WORD offset;        // from the end of the header to the first item
+} MENUITEMTEMPLATEHEADER, *PMENUITEMTEMPLATEHEADER;
+
+// A popup item (MF_POPUP) stores no mtID: its text follows mtOption, and its
+// submenu's items follow the text. MF_END marks the last item of each list.
+typedef struct
+{
+    WORD mtOption;
+    WORD mtID;
+    WCHAR mtString[1];
+} MENUITEMTEMPLATE, *PMENUITEMTEMPLATE;
+
+typedef void MENUTEMPLATEA;
+typedef void* LPMENUTEMPLATEA;
+typedef MENUTEMPLATEA MENUTEMPLATE;
+typedef LPMENUTEMPLATEA LPMENUTEMPLATE;
+
+HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName);
+HMENU WINAPI LoadMenuIndirectA(const MENUTEMPLATEA* lpMenuTemplate);
+#define LoadMenu LoadMenuA
+#define LoadMenuIndirect LoadMenuIndirectA
 
 // The window menu: a copy of the standard one per window, made on first use.
 HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert);

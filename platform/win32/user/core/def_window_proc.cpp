@@ -120,6 +120,19 @@ LRESULT SysCommand(HWND hwnd, WPARAM wParam)
     return 0;
 }
 
+// A context menu asked for from the keyboard has no position.
+void KeyboardContextMenu(HWND hwnd)
+{
+    SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), static_cast<LPARAM>(-1));
+}
+
+// Shift+F10, which comes as a system key; with Alt held it is another key.
+void ContextMenuKeyDown(HWND hwnd, WPARAM key, LPARAM lParam)
+{
+    if (key == VK_F10 && GetKeyState(VK_SHIFT) < 0 && (lParam & (1 << 29)) == 0)
+        KeyboardContextMenu(hwnd);
+}
+
 } // namespace
 
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
@@ -233,6 +246,13 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         // Alt+F4 closes the window the key was meant for.
         if (wParam == VK_F4 && (lParam & (1 << 29)) != 0)
             PostMessageA(GetAncestor(hWnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+        else
+            ContextMenuKeyDown(hWnd, wParam, lParam);
+        return 0;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (wParam == VK_APPS)
+            KeyboardContextMenu(hWnd);
         return 0;
     case WM_RBUTTONUP:
     {

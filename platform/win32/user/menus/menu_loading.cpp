@@ -1,0 +1,108 @@
+// LoadMenu and LoadMenuIndirect: a menu bar and its popups made from a
+// standard menu template, item by item through the calls a program would use.
+#include "user/menus/menus.h"
+
+#include "kernel/ansi_text.h"
+#include "kernel/menu_template.h"
+#include "kernel/module_registry.h"
+#include "kernel/winbase.h"
+#include "winerror.h"
+
+using namespace orva;
+
+namespace
+{
+
+// What a template's mtOption may say of an item here. Owner-drawn items are
+// made as plain strings: popup menus draw every item themselves.
+constexpr UINT kTemplateOptions =
+    MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_MENUBREAK | MF_MENUBARBREAK | MF_HELP;
+
+// A template in memory is read only as far as its items go; one inside a
+// resource of the main module is also bounded by that resource.
+constexpr std::size_t kLargestLooseTemplate = 256 * 1024;
+
+bool AddItems(HMENU menu, const std::vector<win32::MenuTemplateItem>& items)
+{
+    for (const win32::MenuTemplateItem& item : items)
+    {
+        const UINT flags = item.options & kTemplateOptions;
+        const std::string text = win32::ToAnsi(item.text);
+        if (item.Popup())
+        {
+            HMENU sub = CreatePopupMenu();
+            if (sub == nullptr)
+                return false;
+            if (!AddItems(sub, item.children) ||
+                !AppendMenuA(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), text.c_str()))
+            {
+                DestroyMenu(sub);
+                return false;
+            }
+        }
+        // MENUITEM SEPARATOR compiles to an item without text.
+        else if (!AppendMenuA(menu, text.empty() ? flags | MF_SEPARATOR : flags | MF_STRING,
+                              item.id, text.empty() ? nullptr : text.c_str()))
+            return false;
+    }
+    return true;
+}
+
+HMENU MenuFromTemplate(std::span<const BYTE> bytes)
+{
+    const auto items = win32::ParseMenuTemplate(bytes);
+    if (!items)
+    {
+        SetLastError(ERROR_INVALID_DATA);
+        return nullptr;
+    }
+    HMENU menu = CreateMenu();
+    if (menu == nullptr)
+        return nullptr;
+    if (!AddItems(menu, *items))
+    {
+        const DWORD error = GetLastError();
+        DestroyMenu(menu);
+        SetLastError(error);
+        return nullptr;
+    }
+    return menu;
+}
+
+std::span<const BYTE> TemplateBytesAt(const void* address)
+{
+    const auto* at = static_cast<const BYTE*>(address);
+    win32::ModuleResources resources;
+    if (win32::FindModuleResources(win32::MainModule(), resources) && resources.entries != nullptr)
+        for (const win32::ResEntry& e : *resources.entries)
+        {
+            const BYTE* begin = e.data.data();
+            const BYTE* end = begin + e.data.size();
+            if (at >= begin && at < end)
+                return {at, static_cast<std::size_t>(end - at)};
+        }
+    return {at, kLargestLooseTemplate};
+}
+
+} // namespace
+
+HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName)
+{
+    HRSRC found = FindResourceA(hInstance, lpMenuName, RT_MENU);
+    if (found == nullptr)
+        return nullptr;
+    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(hInstance, found)));
+    if (data == nullptr)
+        return nullptr;
+    return MenuFromTemplate({data, SizeofResource(hInstance, found)});
+}
+
+HMENU WINAPI LoadMenuIndirectA(const MENUTEMPLATEA* lpMenuTemplate)
+{
+    if (lpMenuTemplate == nullptr)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return MenuFromTemplate(TemplateBytesAt(lpMenuTemplate));
+}
