@@ -108,6 +108,7 @@ template <class T> T* Target(CCmdTarget* pTarget)
 // for handles that no framework object is attached to.
 CDC* DCFromWParam(WPARAM wParam);
 CWnd* WndFromLParam(LPARAM lParam);
+CWnd* WndFromWParam(WPARAM wParam);
 UINT CtlColorType(UINT message);
 
 template <class T, auto Fn> struct VoidHandler
@@ -178,6 +179,21 @@ template <class T, auto Fn> struct MouseHandler
     static BOOL Call(CCmdTarget* pTarget, const Message& msg, LRESULT* pResult)
     {
         (Target<T>(pTarget)->*Fn)(static_cast<UINT>(msg.wParam),
+                                  CPoint(static_cast<DWORD>(msg.lParam)));
+        *pResult = 0;
+        return TRUE;
+    }
+};
+
+// WM_CONTEXTMENU: the window asked in, and the screen point (-1, -1 from the
+// keyboard).
+template <class T, auto Fn> struct ContextMenuHandler
+{
+    static_assert(IsHandler<T, void(CWnd*, CPoint), Fn>(),
+                  "ON_WM_CONTEXTMENU needs void OnContextMenu(CWnd* pWnd, CPoint pos)");
+    static BOOL Call(CCmdTarget* pTarget, const Message& msg, LRESULT* pResult)
+    {
+        (Target<T>(pTarget)->*Fn)(WndFromWParam(msg.wParam),
                                   CPoint(static_cast<DWORD>(msg.lParam)));
         *pResult = 0;
         return TRUE;
@@ -280,6 +296,9 @@ protected:                                                                      
      &::afx_detail::CtlColorReflectHandler<ThisClass, &ThisClass::CtlColor>::Call},
 #define ON_WM_MOUSEMOVE()                                                                          \
     {WM_MOUSEMOVE, 0, 0, 0, &::afx_detail::MouseHandler<ThisClass, &ThisClass::OnMouseMove>::Call},
+#define ON_WM_CONTEXTMENU()                                                                        \
+    {WM_CONTEXTMENU, 0, 0, 0,                                                                      \
+     &::afx_detail::ContextMenuHandler<ThisClass, &ThisClass::OnContextMenu>::Call},
 #define ON_WM_DRAWITEM()                                                                           \
     {WM_DRAWITEM, 0, 0, 0, &::afx_detail::DrawItemHandler<ThisClass, &ThisClass::OnDrawItem>::Call},
 #define ON_WM_NCDESTROY()                                                                          \

@@ -280,6 +280,9 @@ protected:
     // Reflects to the control asking, then the default colours.
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // pWnd is the window the user asked in (this one or a child); pos is on
+    // the screen, (-1, -1) when the keyboard asked.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
     // Reflects to the control being drawn, else the default.
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg void OnNcDestroy();
@@ -430,8 +433,26 @@ public:
     BOOL CreatePopupMenu();
     BOOL DestroyMenu();
 
+    // A menu from the resources (AfxGetResourceHandle) or from a template in
+    // memory, attached to this object; FALSE when it has a menu already.
+    BOOL LoadMenu(LPCTSTR lpszResourceName);
+    BOOL LoadMenu(UINT nIDResource);
+    BOOL LoadMenuIndirect(const void* lpMenuTemplate);
+
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
+    // Both return the previous state, or 0xFFFFFFFF when there is no such item.
+    UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
+    UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
+
+    UINT GetMenuState(UINT nID, UINT nFlags) const;
     UINT GetMenuItemCount() const;
     UINT GetMenuItemID(int nPos) const;
     int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
+    // The popup menu an item opens, as a temporary object; null for others.
+    CMenu* GetSubMenu(int nPos) const;
+
+    // Shows this popup menu at a screen point for pWnd, which gets its
+    // messages and, once the menu has gone, the command chosen. lpRect is
+    // not used. With TPM_RETURNCMD, the command chosen or 0.
+    BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);
 };

@@ -1,5 +1,6 @@
-// CMenu: a menu handle with its owner object, and the temporary objects that
-// GetSystemMenu and FromHandle give for menus no object owns.
+// CMenu: a menu handle with its owner object, menus loaded from resources,
+// the temporary objects that GetSystemMenu, GetSubMenu and FromHandle give for
+// menus no object owns, and popup menus shown for a window.
 #include "afx_handle_map.h"
 #include "afxwin.h"
 
@@ -80,9 +81,55 @@ BOOL CMenu::DestroyMenu()
     return ::DestroyMenu(Detach());
 }
 
+BOOL CMenu::LoadMenu(LPCTSTR lpszResourceName)
+{
+    if (m_hMenu != nullptr)
+        return FALSE;
+    HMENU hMenu = ::LoadMenu(AfxGetResourceHandle(), lpszResourceName);
+    if (hMenu != nullptr && !Attach(hMenu))
+    {
+        ::DestroyMenu(hMenu);
+        return FALSE;
+    }
+    return hMenu != nullptr;
+}
+
+BOOL CMenu::LoadMenu(UINT nIDResource)
+{
+    return LoadMenu(MAKEINTRESOURCE(nIDResource));
+}
+
+BOOL CMenu::LoadMenuIndirect(const void* lpMenuTemplate)
+{
+    if (m_hMenu != nullptr)
+        return FALSE;
+    HMENU hMenu = ::LoadMenuIndirect(lpMenuTemplate);
+    if (hMenu != nullptr && !Attach(hMenu))
+    {
+        ::DestroyMenu(hMenu);
+        return FALSE;
+    }
+    return hMenu != nullptr;
+}
+
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
 {
     return ::AppendMenu(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
+}
+
+UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
+{
+    return static_cast<UINT>(::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable));
+}
+
+UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
+{
+    return static_cast<UINT>(::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck));
+}
+
+UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
+{
+    return ::GetMenuState(m_hMenu, nID, nFlags);
 }
 
 UINT CMenu::GetMenuItemCount() const
@@ -108,4 +155,16 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
         ::GetMenuString(m_hMenu, nIDItem, buffer.data(), static_cast<int>(buffer.size()), nFlags);
     rString = CString(buffer.data(), copied > 0 ? copied : 0);
     return copied;
+}
+
+CMenu* CMenu::GetSubMenu(int nPos) const
+{
+    return FromHandle(::GetSubMenu(m_hMenu, nPos));
+}
+
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect)
+{
+    if (pWnd == nullptr)
+        return FALSE;
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
 }

@@ -16,6 +16,11 @@ CWnd* WndFromLParam(LPARAM lParam)
     return CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
 }
 
+CWnd* WndFromWParam(WPARAM wParam)
+{
+    return CWnd::FromHandle(reinterpret_cast<HWND>(wParam));
+}
+
 UINT CtlColorType(UINT message)
 {
     return message - WM_CTLCOLORMSGBOX;

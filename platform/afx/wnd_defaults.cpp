@@ -22,3 +22,8 @@ void CWnd::OnMouseMove(UINT, CPoint)
 {
     Default();
 }
+
+void CWnd::OnContextMenu(CWnd*, CPoint)
+{
+    Default();
+}

@@ -4,6 +4,8 @@
 
 #define IDD_TEST_MAIN 100
 #define IDD_TEST_BOX 101
+#define IDR_TEST_MENU 130
+#define IDR_TEST_ACCEL 131
 
 #define IDC_FIELD 1001
 #define IDC_COLOURED 1002
@@ -27,3 +29,8 @@
 
 // The main dialog's system menu item that opens the box.
 #define IDM_BOX 0x0020
+
+// The context menu's commands; Copy has a keyboard shortcut too.
+#define ID_TEST_COPY 32771
+#define ID_TEST_PASTE 32772
+#define ID_TEST_OPTION 32773

@@ -1,8 +1,9 @@
 // A framework program for the real Windows API: an application object whose
 // InitInstance runs a dialog from a template in memory, with a message map,
-// reflection, data exchange, a button and the system menu. It is built and
-// linked against MinGW-w64's headers and libraries, so that every call the
-// framework makes resolves there; it need not be run.
+// reflection, data exchange, a button, the system menu, a context menu from a
+// menu template and a keyboard shortcut. It is built and linked against
+// MinGW-w64's headers and libraries, so that every call the framework makes
+// resolves there; it need not be run.
 #include <afxwin.h>
 
 namespace
@@ -23,6 +24,31 @@ struct ProbeTemplate
 
 alignas(4) const ProbeTemplate kTemplate = {
     {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 0, 120, 40}, 0, 0, 0};
+
+constexpr UINT kCopyCommand = 32771;
+constexpr UINT kPasteCommand = 32772;
+
+// A menu template with one popup: "&Copy\tCtrl+C" and a grayed "&Paste".
+struct ProbeMenu
+{
+    MENUITEMTEMPLATEHEADER header;
+    WORD popupOption;
+    WCHAR popupText[1];
+    WORD copyOption, copyId;
+    WCHAR copyText[13];
+    WORD pasteOption, pasteId;
+    WCHAR pasteText[7];
+};
+
+const ProbeMenu kMenu = {{0, 0},
+                         MF_POPUP | MF_END,
+                         {0},
+                         0,
+                         kCopyCommand,
+                         {'&', 'C', 'o', 'p', 'y', '\t', 'C', 't', 'r', 'l', '+', 'C', 0},
+                         MF_GRAYED | MF_END,
+                         kPasteCommand,
+                         {'&', 'P', 'a', 's', 't', 'e', 0}};
 
 class CProbeKey : public CButton
 {
@@ -50,9 +76,27 @@ class CProbeDlg : public CDialog
 public:
     CProbeDlg() { InitModalIndirect(&kTemplate.head); }
 
+    virtual ~CProbeDlg()
+    {
+        if (m_hAccel != nullptr)
+            ::DestroyAcceleratorTable(m_hAccel);
+    }
+
     CString m_text;
     int m_check = 0;
     CProbeKey m_key;
+
+    virtual BOOL PreTranslateMessage(MSG* pMsg)
+    {
+        if (m_hAccel == nullptr)
+        {
+            ACCEL copy = {FVIRTKEY | FCONTROL, 'C', kCopyCommand};
+            m_hAccel = ::CreateAcceleratorTable(&copy, 1);
+        }
+        if (m_hAccel != nullptr && ::TranslateAccelerator(m_hWnd, m_hAccel, pMsg))
+            return TRUE;
+        return CDialog::PreTranslateMessage(pMsg);
+    }
 
 protected:
     virtual BOOL OnInitDialog()
@@ -101,7 +145,25 @@ protected:
         return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
     }
     afx_msg void OnClear() { InvalidateRect(CRect(0, 0, 10, 10), TRUE); }
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos)
+    {
+        CMenu menu;
+        if (!menu.LoadMenu(1) && !menu.LoadMenuIndirect(&kMenu))
+            return;
+        CMenu* pPopup = menu.GetSubMenu(0);
+        if (pPopup == nullptr)
+            return;
+        pPopup->EnableMenuItem(kPasteCommand, MF_BYCOMMAND | (m_text.IsEmpty() ? MF_GRAYED : 0));
+        pPopup->CheckMenuItem(kCopyCommand, MF_BYCOMMAND | MF_UNCHECKED);
+        if (pos.x == -1 && pos.y == -1)
+            pWnd->ClientToScreen(&pos);
+        pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pos.x, pos.y, this);
+    }
+    afx_msg void OnCopy() { m_check = 1; }
     DECLARE_MESSAGE_MAP()
+
+private:
+    HACCEL m_hAccel = nullptr;
 };
 
 BEGIN_MESSAGE_MAP(CProbeDlg, CDialog)
@@ -110,6 +172,8 @@ ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
 ON_WM_CTLCOLOR()
 ON_BN_CLICKED(kKeyId, OnClear)
+ON_WM_CONTEXTMENU()
+ON_COMMAND(kCopyCommand, OnCopy)
 END_MESSAGE_MAP()
 
 class CProbeApp : public CWinApp
