@@ -46,10 +46,11 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-// 1 to 8 hex digits, the whole of text.
-std::optional<std::uint32_t> ParseHexNumber(std::string_view text)
+// Exactly `digits` hex digits, the whole of text: the editor writes every byte as two and
+// every dword as eight, so a shorter number is a damaged one, never a smaller value.
+std::optional<std::uint32_t> ParseHexDigits(std::string_view text, std::size_t digits)
 {
-    if (text.empty() || text.size() > 8)
+    if (text.size() != digits)
         return std::nullopt;
     std::uint32_t number = 0;
     for (char c : text)
@@ -60,6 +61,14 @@ std::optional<std::uint32_t> ParseHexNumber(std::string_view text)
         number = number << 4 | static_cast<std::uint32_t>(digit);
     }
     return number;
+}
+
+// A type number of hex(N): 1 to 8 hex digits.
+std::optional<std::uint32_t> ParseTypeNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 8)
+        return std::nullopt;
+    return ParseHexDigits(text, text.size());
 }
 
 void AppendHexByte(std::string& out, unsigned char byte)
@@ -200,8 +209,8 @@ std::optional<std::vector<std::uint8_t>> ParseHexBytes(std::string_view text)
     while (true)
     {
         const std::size_t comma = text.find(',');
-        const auto number = ParseHexNumber(Trim(text.substr(0, comma)));
-        if (!number || *number > 0xff)
+        const auto number = ParseHexDigits(Trim(text.substr(0, comma)), 2);
+        if (!number)
             return std::nullopt;
         bytes.push_back(static_cast<std::uint8_t>(*number));
         if (comma == std::string_view::npos)
@@ -319,7 +328,7 @@ private:
         }
         if (content.starts_with("dword:"))
         {
-            const auto number = ParseHexNumber(Trim(content.substr(6)));
+            const auto number = ParseHexDigits(Trim(content.substr(6)), 8);
             if (!number)
                 return false;
             const std::uint8_t data[4] = {
@@ -334,7 +343,7 @@ private:
             const std::size_t close = content.find(')');
             if (close == std::string_view::npos)
                 return false;
-            const auto number = ParseHexNumber(content.substr(4, close - 4));
+            const auto number = ParseTypeNumber(content.substr(4, close - 4));
             if (!number)
                 return false;
             type = *number;

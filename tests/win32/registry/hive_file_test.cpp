@@ -58,7 +58,7 @@ const std::vector<ParseCase> kParseCases = {
                "\"Text\"=\"abc\"\n"
                "\"ColorMode\"=dword:00000001\n"
                "\"Big\"=dword:DEADbeef\n"
-               "\"Short\"=dword:7\n"
+               "\"Small\"=dword:00000007\n"
                "\"Bytes\"=hex:01,00,ff\n"
                "\"Empty\"=hex:\n"
                "\"Expand\"=hex(2):25,00\n"
@@ -69,7 +69,7 @@ const std::vector<ParseCase> kParseCases = {
      {{{"Software", "ORVANUME"}, "Text", 1, sz("abc")},
       {{"Software", "ORVANUME"}, "ColorMode", 4, {1, 0, 0, 0}},
       {{"Software", "ORVANUME"}, "Big", 4, {0xef, 0xbe, 0xad, 0xde}},
-      {{"Software", "ORVANUME"}, "Short", 4, {7, 0, 0, 0}},
+      {{"Software", "ORVANUME"}, "Small", 4, {7, 0, 0, 0}},
       {{"Software", "ORVANUME"}, "Bytes", 3, {1, 0, 0xff}},
       {{"Software", "ORVANUME"}, "Empty", 3, {}},
       {{"Software", "ORVANUME"}, "Expand", 2, {0x25, 0}},
@@ -88,8 +88,9 @@ const std::vector<ParseCase> kParseCases = {
      {{{"Software"}, "A", 4, {2, 0, 0, 0}}},
      {}},
     {"sections differing in case are one key that keeps its first spelling",
-     kHeader + "[HKEY_CURRENT_USER\\Software\\App]\n\"a\"=dword:1\n"
-               "[hkey_current_user\\SOFTWARE\\aPP]\n\"A\"=dword:2\n\"b\"=dword:3\n",
+     kHeader + "[HKEY_CURRENT_USER\\Software\\App]\n\"a\"=dword:00000001\n"
+               "[hkey_current_user\\SOFTWARE\\aPP]\n\"A\"=dword:00000002\n"
+               "\"b\"=dword:00000003\n",
      {{{"Software", "App"}, "a", 4, {2, 0, 0, 0}}, {{"Software", "App"}, "b", 4, {3, 0, 0, 0}}},
      {}},
     {"sections imply their parents",
@@ -183,6 +184,13 @@ const std::vector<BadCase> kBadCases = {
     {"an unclosed string", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=\"b\n"},
     {"text after a string", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=\"b\" c\n"},
     {"nine dword digits", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=dword:123456789\n"},
+    // A number cut short is a damaged one, not a smaller value.
+    {"seven dword digits", kHeader + "[HKEY_CURRENT_USER]\n\"ColorMode\"=dword:0000000\n"},
+    {"one dword digit", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=dword:7\n"},
+    {"a dword with a sign", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=dword:+0000001\n"},
+    {"a byte of one digit", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=hex:01,00,00,0\n"},
+    {"a byte of three digits", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=hex:001\n"},
+    {"a byte cut on a continued line", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=hex:01,02,\\\n  0\n"},
     {"a dword that is not hex", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=dword:xyz\n"},
     {"an empty dword", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=dword:\n"},
     {"a byte that is not hex", kHeader + "[HKEY_CURRENT_USER]\n\"a\"=hex:1g\n"},
