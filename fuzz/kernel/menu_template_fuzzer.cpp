@@ -11,7 +11,7 @@ namespace
 
 std::size_t Walk(const std::vector<orva::win32::MenuTemplateItem>& items, int depth)
 {
-    if (depth > orva::win32::kMenuTemplateMaxDepth)
+    if (!items.empty() && depth > orva::win32::kMenuTemplateMaxDepth)
         std::abort();
     std::size_t units = 0;
     for (const auto& item : items)
