@@ -280,19 +280,44 @@ std::optional<Event> X11Host::Translate(XEvent& e)
         return std::nullopt;
     case UnmapNotify:
         s->mapped = false;
-        if (s->shown && !s->minimized && s->role != SurfaceRole::Popup)
-        {
-            // Iconified from outside.
-            s->minimized = true;
-            s->mapAsked = false;
-            Event out = Stamped(EventKind::Minimize, CurrentTime);
-            out.surface = s->id;
-            return out;
-        }
-        return std::nullopt;
+        return NoteIconified(*s);
+    case PropertyNotify:
+        return e.xproperty.atom == AtomOf(kWmState) ? NoteIconified(*s) : std::nullopt;
     default:
         return std::nullopt;
     }
+}
+
+// A window manager iconifies a window by marking it so (WM_STATE) and
+// unmapping it, in either order; a manager that starts after the program
+// unmaps and maps each window to put it in its frame, which is no iconify.
+std::optional<Event> X11Host::NoteIconified(Surface& s)
+{
+    if (!s.shown || s.minimized || s.role == SurfaceRole::Popup || !Iconic(s))
+        return std::nullopt;
+    s.minimized = true;
+    s.mapAsked = false;
+    Event out = Stamped(EventKind::Minimize, CurrentTime);
+    out.surface = s.id;
+    return out;
+}
+
+bool X11Host::Iconic(const Surface& s)
+{
+    constexpr long kIconicState = 3;
+    ::Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, s.window, AtomOf(kWmState), 0, 2, False, AtomOf(kWmState),
+                           &type, &format, &count, &after, &data) != Success ||
+        data == nullptr)
+        return false;
+    const bool iconic =
+        format == 32 && count >= 1 && reinterpret_cast<const long*>(data)[0] == kIconicState;
+    XFree(data);
+    return iconic;
 }
 
 // Waits until the display has input or a signal asks for the end; false

@@ -24,6 +24,7 @@ namespace
 constexpr const char* kAtomNames[X11Host::kAtomCount] = {
     "WM_PROTOCOLS",
     "WM_DELETE_WINDOW",
+    "WM_STATE",
     "_NET_WM_PING",
     "_NET_WM_PID",
     "_NET_WM_NAME",
@@ -211,7 +212,8 @@ SurfaceId X11Host::CreateSurface(const Rect& screenRect, SurfaceRole role, Surfa
     attributes.background_pixel = BlackPixel(m_display, DefaultScreen(m_display));
     attributes.override_redirect = role == SurfaceRole::Popup ? True : False;
     attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-                            PointerMotionMask | FocusChangeMask | StructureNotifyMask;
+                            PointerMotionMask | FocusChangeMask | StructureNotifyMask |
+                            PropertyChangeMask;
     const ::Window window =
         XCreateWindow(m_display, DefaultRootWindow(m_display), screenRect.left * m,
                       screenRect.top * m, static_cast<unsigned>(size.width * m),
@@ -318,15 +320,19 @@ void X11Host::ShowSurface(SurfaceId id, bool shown)
 }
 
 // Windows are mapped with the pixels the window system presented already in
-// their background, so none shows black first.
+// their background, so none shows black first. Without a window manager a
+// map takes effect at once: the new windows go into the window system's
+// order and the active one takes the keyboard in the same flush.
 void X11Host::MapShownSurfaces()
 {
+    bool mapped = false;
     bool mappedPopup = false;
     for (auto& [id, s] : m_surfaces)
     {
         if (!s->shown || s->minimized || s->mapAsked)
             continue;
         s->mapAsked = true;
+        mapped = true;
         if (s->role == SurfaceRole::Popup)
         {
             XMapRaised(m_display, s->window);
@@ -334,6 +340,15 @@ void X11Host::MapShownSurfaces()
         }
         else
             XMapWindow(m_display, s->window);
+    }
+    if (!mapped)
+        return;
+    if (!ManagerRunning())
+    {
+        if (Surface* active = Find(m_active); active != nullptr && active->mapAsked)
+            GiveKeyboard(*active);
+        else
+            Restack();
     }
     if (mappedPopup)
         UpdatePopupGrab();
@@ -357,13 +372,18 @@ void X11Host::MinimizeSurface(SurfaceId id, bool minimized)
 void X11Host::StackSurfaces(std::span<const SurfaceId> bottomToTop)
 {
     m_order.assign(bottomToTop.begin(), bottomToTop.end());
-    // Without a window manager the host keeps the window system's order
-    // itself; with one, boxes stay above their owners by being transient,
-    // and only the popup menus, which no manager handles, are raised here.
+    Restack();
+}
+
+// Without a window manager the host keeps the window system's order itself;
+// with one, boxes stay above their owners by being transient, and only the
+// popup menus, which no manager handles, are raised here.
+void X11Host::Restack()
+{
     const bool managed = ManagerRunning();
     std::vector<::Window> topFirst;
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
-        if (const Surface* s = Find(*it); s != nullptr && s->mapped)
+        if (const Surface* s = Find(*it); s != nullptr && s->mapAsked)
             if (!managed || s->role == SurfaceRole::Popup)
                 topFirst.push_back(s->window);
     if (managed)
@@ -406,7 +426,7 @@ void X11Host::GiveKeyboard(Surface& s)
                    SubstructureRedirectMask | SubstructureNotifyMask, &e);
         return;
     }
-    XRaiseWindow(m_display, s.window);
+    Restack();
     XSetInputFocus(m_display, s.window, RevertToParent, CurrentTime);
 }
 

@@ -64,6 +64,7 @@ public:
     {
         kWmProtocols,
         kWmDeleteWindow,
+        kWmState,
         kNetWmPing,
         kNetWmPid,
         kNetWmName,
@@ -123,6 +124,8 @@ private:
     void ResizeBacking(Surface& s);
     void GiveKeyboard(Surface& s);
     void UpdatePopupGrab();
+    void Restack();
+    bool Iconic(const Surface& s);
     void MapShownSurfaces();
 
     // Presenting (x11_present.cpp)
@@ -135,6 +138,7 @@ private:
     std::optional<Event> TranslateFocus(const XFocusChangeEvent& e, Surface& s);
     std::optional<Event> TranslateConfigure(const XConfigureEvent& e, Surface& s);
     std::optional<Event> TranslateClientMessage(const XClientMessageEvent& e, Surface& s);
+    std::optional<Event> NoteIconified(Surface& s);
     Event Stamped(EventKind kind, ::Time serverTime);
     Point ScreenPoint(int xRoot, int yRoot) const;
     bool WaitForDisplay(int timeoutMs);
