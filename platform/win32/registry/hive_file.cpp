@@ -1,5 +1,7 @@
 #include "hive_file.h"
 
+#include "hive_builder.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -231,9 +233,7 @@ public:
         std::string_view line;
         if (!NextLine(line) || Trim(line) != kHiveHeader)
             return std::nullopt;
-        Key root;
-        root.name = std::string(kRootName);
-        Key* current = nullptr;
+        bool in_section = false;
         while (NextLine(line))
         {
             const std::string_view content = TrimLeft(line);
@@ -241,16 +241,16 @@ public:
                 continue;
             if (content.front() == '[')
             {
-                current = ReadSection(root, content);
-                if (!current)
+                if (!ReadSection(content))
                     return std::nullopt;
+                in_section = true;
             }
-            else if (!current || !ReadValue(*current, content))
+            else if (!in_section || !ReadValue(content))
             {
                 return std::nullopt;
             }
         }
-        return root;
+        return m_tree.Finish();
     }
 
 private:
@@ -266,33 +266,33 @@ private:
         return true;
     }
 
-    static Key* ReadSection(Key& root, std::string_view content)
+    bool ReadSection(std::string_view content)
     {
         const std::size_t close = content.find(']');
         if (close == std::string_view::npos || !Trim(content.substr(close + 1)).empty())
-            return nullptr;
+            return false;
         std::string_view path = content.substr(1, close - 1);
         const std::size_t separator = path.find('\\');
         if (!NamesEqual(path.substr(0, separator), kRootName))
-            return nullptr;
-        Key* key = &root;
+            return false;
+        m_tree.EnterRoot();
         if (separator == std::string_view::npos)
-            return key;
+            return true;
         path.remove_prefix(separator + 1);
         for (std::size_t depth = 1;; ++depth)
         {
             const std::size_t end = path.find('\\');
             const auto name = DecodeKeyName(path.substr(0, end));
             if (!name || depth > kMaxKeyDepth)
-                return nullptr;
-            key = &key->AddSubkey(*name);
+                return false;
+            m_tree.EnterSubkey(*name);
             if (end == std::string_view::npos)
-                return key;
+                return true;
             path.remove_prefix(end + 1);
         }
     }
 
-    bool ReadValue(Key& key, std::string_view content)
+    bool ReadValue(std::string_view content)
     {
         std::string name;
         if (content.front() == '@')
@@ -323,7 +323,7 @@ private:
                 return false;
             std::vector<std::uint8_t> data(text->begin(), text->end());
             data.push_back(0);
-            key.SetValue(name, kTypeString, data);
+            m_tree.SetValue(name, kTypeString, std::move(data));
             return true;
         }
         if (content.starts_with("dword:"))
@@ -331,10 +331,11 @@ private:
             const auto number = ParseHexDigits(Trim(content.substr(6)), 8);
             if (!number)
                 return false;
-            const std::uint8_t data[4] = {
-                static_cast<std::uint8_t>(*number), static_cast<std::uint8_t>(*number >> 8),
-                static_cast<std::uint8_t>(*number >> 16), static_cast<std::uint8_t>(*number >> 24)};
-            key.SetValue(name, kTypeDword, data);
+            m_tree.SetValue(name, kTypeDword,
+                            {static_cast<std::uint8_t>(*number),
+                             static_cast<std::uint8_t>(*number >> 8),
+                             static_cast<std::uint8_t>(*number >> 16),
+                             static_cast<std::uint8_t>(*number >> 24)});
             return true;
         }
         std::uint32_t type = kTypeBinary;
@@ -372,14 +373,15 @@ private:
             part = Trim(line);
         }
         list += part;
-        const auto data = ParseHexBytes(list);
+        auto data = ParseHexBytes(list);
         if (!data)
             return false;
-        key.SetValue(name, type, *data);
+        m_tree.SetValue(name, type, std::move(*data));
         return true;
     }
 
     std::string_view m_text;
+    HiveBuilder m_tree;
 };
 
 bool IsPlainString(const Value& value)

@@ -7,11 +7,6 @@ namespace orva::registry
 namespace
 {
 
-char Fold(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 template <typename Keys> auto FindIn(Keys& keys, std::string_view name) -> decltype(&keys[0])
 {
     auto it =
@@ -37,16 +32,26 @@ auto FindValueIn(Values& values, std::string_view name) -> decltype(&values[0])
 
 bool NamesEqual(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return Fold(x) == Fold(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return FoldedChar(x) == FoldedChar(y); });
 }
 
 bool NameLess(std::string_view a, std::string_view b)
 {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [](char x, char y)
-        { return static_cast<unsigned char>(Fold(x)) < static_cast<unsigned char>(Fold(y)); });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) {
+                                            return static_cast<unsigned char>(FoldedChar(x)) <
+                                                   static_cast<unsigned char>(FoldedChar(y));
+                                        });
+}
+
+std::string FoldedName(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded)
+        c = FoldedChar(c);
+    return folded;
 }
 
 Key* Key::FindSubkey(std::string_view subkey)

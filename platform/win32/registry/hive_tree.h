@@ -21,8 +21,15 @@ inline constexpr std::size_t kMaxKeyDepth = 512;
 inline constexpr std::string_view kRootName = "HKEY_CURRENT_USER";
 
 // Names are equal when they differ only in the case of ASCII letters.
+constexpr char FoldedChar(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 bool NamesEqual(std::string_view a, std::string_view b);
 bool NameLess(std::string_view a, std::string_view b);
+// The name as names compare: ASCII letters in upper case. Folded names are equal, and
+// ordered as strings, exactly as NamesEqual and NameLess have the names.
+std::string FoldedName(std::string_view name);
 
 struct Value
 {

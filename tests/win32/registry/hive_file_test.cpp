@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -293,6 +295,71 @@ TEST(HiveFile, AwkwardNamesRoundTripWithoutInjecting)
         EXPECT_EQ(sections, 3u) << text; // the root, Software and the key
         EXPECT_EQ(lines, 9u) << text;    // header, blank, three sections with blanks, one value
     }
+}
+
+// A file as people and other programs write them: sections out of order and met again in
+// another case, values set twice in another case, and the tree the same text must give,
+// built with the tree's own functions.
+struct ManyValues
+{
+    std::string text;
+    Key expected;
+};
+
+// Without `expected`, only the text: the tree's own SetValue looks values up one by one.
+ManyValues many_values(int keys, int values_per_key, bool expected = true)
+{
+    ManyValues many{kHeader, FreshHive()};
+    const std::uint8_t first[4] = {1, 0, 0, 0};
+    for (int round = 0; round < 2; ++round)
+    {
+        // Keys in a scrambled order, each visited twice; the second visit in upper case.
+        for (int k = 0; k < keys; ++k)
+        {
+            const std::string name = "Key" + std::to_string((k * 7919) % keys) + "x";
+            std::string written = name;
+            if (round == 1)
+                std::transform(written.begin(), written.end(), written.begin(),
+                               [](char c) { return static_cast<char>(std::toupper(c)); });
+            many.text += "[HKEY_CURRENT_USER\\Software\\" + written + "]\n";
+            Key& at = many.expected.AddSubkey("Software").AddSubkey(name);
+            for (int v = 0; v < values_per_key; ++v)
+            {
+                std::string value = "v" + std::to_string(v) + "a";
+                if (round == 1)
+                    value.back() = 'A';
+                const std::uint8_t second[4] = {static_cast<std::uint8_t>(v), 2, 0, 0};
+                char line[64];
+                std::snprintf(line, sizeof line, "\"%s\"=dword:%08x\n", value.c_str(),
+                              round == 0 ? 1u : (static_cast<unsigned>(v) & 0xffu) | 0x200u);
+                many.text += line;
+                if (expected)
+                    at.SetValue(value, 4, round == 0 ? first : second);
+            }
+            many.text += "\n";
+        }
+    }
+    return many;
+}
+
+TEST(HiveFile, ManyKeysAndValuesReadAsTheTreeWouldHoldThem)
+{
+    const ManyValues many = many_values(300, 40);
+    const auto root = ParseHive(many.text);
+    ASSERT_TRUE(root.has_value());
+    EXPECT_TRUE(*root == many.expected);
+    EXPECT_EQ(ParseHive(SerialiseHive(*root)), root);
+}
+
+TEST(HiveFile, OneKeyWithAHundredThousandValues)
+{
+    const ManyValues many = many_values(1, 100000, false);
+    const auto root = ParseHive(many.text);
+    ASSERT_TRUE(root.has_value());
+    const Key* key = FindKey(*root, std::vector<std::string>{"Software", "Key0x"});
+    ASSERT_NE(key, nullptr);
+    ASSERT_EQ(key->values.size(), 100000u);
+    EXPECT_EQ(key->values[99999], (Value{"v99999a", 4, {0x9f, 0x2, 0, 0}}));
 }
 
 } // namespace
