@@ -1,30 +1,25 @@
-// The hive file on disk: where it is, reading it whole, and changing it so that no change is
-// lost and no reader ever sees half a file. What the keys mean is the API layer's business.
+// The hive file on disk: reading it whole, and changing it so that no change is lost and no
+// reader ever sees half a file. What the keys mean is the API layer's business.
 //
 // A change takes an exclusive flock on the companion "<hive>.lock", reads the hive again,
-// applies itself, writes "<hive>.tmp-XXXXXX" in the same folder, fsyncs it, renames it over
-// the hive and fsyncs the folder. Readers take no lock: a rename shows them the old file or
-// the new one. A hive that cannot be parsed is never replaced.
+// applies itself and replaces the file (hive_replacement.h). Readers take no lock: a rename
+// shows them the old file or the new one. A hive that cannot be parsed is never replaced.
 #pragma once
 
+#include "hive_location.h"
 #include "hive_tree.h"
 
 #include "../windef.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace orva::registry
 {
 
-inline constexpr const char* kHiveEnvironmentVariable = "ORVA_WIN32_USER_HIVE";
-
-// The hive's path as the header of winreg.h describes it; nullopt when there is no home.
-std::optional<std::string> HivePath();
-
 // ERROR_SUCCESS with the tree (a fresh hive when there is no file yet), ERROR_BADDB for a file
-// that cannot be parsed, ERROR_ACCESS_DENIED or ERROR_CANTREAD when it cannot be read.
+// that cannot be parsed, ERROR_ACCESS_DENIED or ERROR_CANTREAD when it cannot be read
+// (hive_read.h says which files are read at all).
 LSTATUS LoadHive(const std::string& path, Key& root);
 
 // Whether this user may change the hive: write the file (if it exists) and make files in its

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <grp.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -44,10 +46,26 @@ int wait_for_child(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::vector<LSTATUS> run_in_child(const ChildBody& body, const std::optional<OrdinaryUser>& as)
+namespace
+{
+
+std::string read_all(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    return text;
+}
+
+} // namespace
+
+std::vector<LSTATUS> run_in_child(const ChildBody& body, const std::optional<OrdinaryUser>& as,
+                                  std::string* errors)
 {
     int pipe_ends[2];
-    if (::pipe(pipe_ends) != 0)
+    int error_ends[2];
+    if (::pipe(pipe_ends) != 0 || ::pipe(error_ends) != 0)
     {
         ADD_FAILURE() << "no pipe";
         return {};
@@ -55,7 +73,12 @@ std::vector<LSTATUS> run_in_child(const ChildBody& body, const std::optional<Ord
     const pid_t pid = start_child(
         [&]
         {
+            ::alarm(kChildSeconds);
             ::close(pipe_ends[0]);
+            ::close(error_ends[0]);
+            if (errors)
+                ::dup2(error_ends[1], STDERR_FILENO);
+            ::close(error_ends[1]);
             if (as && ::geteuid() == 0 &&
                 (::setgroups(0, nullptr) != 0 || ::setgid(as->gid) != 0 || ::setuid(as->uid) != 0))
                 return 111;
@@ -68,11 +91,15 @@ std::vector<LSTATUS> run_in_child(const ChildBody& body, const std::optional<Ord
                        : 113;
         });
     ::close(pipe_ends[1]);
-    std::vector<LSTATUS> results;
-    LSTATUS rc = 0;
-    while (::read(pipe_ends[0], &rc, sizeof rc) == static_cast<ssize_t>(sizeof rc))
-        results.push_back(rc);
+    ::close(error_ends[1]);
+    const std::string bytes = read_all(pipe_ends[0]);
+    std::vector<LSTATUS> results(bytes.size() / sizeof(LSTATUS));
+    std::memcpy(results.data(), bytes.data(), results.size() * sizeof(LSTATUS));
     ::close(pipe_ends[0]);
+    const std::string written = read_all(error_ends[0]);
+    ::close(error_ends[0]);
+    if (errors)
+        *errors = written;
     const int status = wait_for_child(pid);
     if (status != 0)
     {

@@ -26,10 +26,15 @@ void give_to(const std::string& path, const OrdinaryUser& user);
 
 using ChildBody = std::function<std::vector<LSTATUS>()>;
 
+// A child that has not finished after this long is killed by its own alarm, so a call that
+// hangs fails its test instead of stopping the suite.
+inline constexpr unsigned kChildSeconds = 60;
+
 // The body's results, or an empty list with a failure recorded when the child died or
-// could not become the user.
+// could not become the user. With `errors`, what the child wrote on standard error.
 std::vector<LSTATUS> run_in_child(const ChildBody& body,
-                                  const std::optional<OrdinaryUser>& as = std::nullopt);
+                                  const std::optional<OrdinaryUser>& as = std::nullopt,
+                                  std::string* errors = nullptr);
 
 // Starts the body in a child without waiting; the pid is the caller's to wait for.
 pid_t start_child(const std::function<int()>& body);
