@@ -2,6 +2,7 @@
 
 #include "file_descriptor.h"
 #include "hive_file.h"
+#include "hive_lock.h"
 #include "hive_read.h"
 #include "hive_replacement.h"
 #include "hive_target.h"
@@ -12,7 +13,6 @@
 #include <optional>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,14 +91,9 @@ LSTATUS ChangeHive(const std::string& path, const HiveChange& change)
     if (const int error = MakeFolders(folder); error != 0)
         return WriteFailure(error);
 
-    FileDescriptor lock(::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (!lock.Valid())
-        return WriteFailure(errno);
-    while (::flock(lock.Get(), LOCK_EX) != 0)
-    {
-        if (errno != EINTR)
-            return ERROR_CANTWRITE;
-    }
+    FileDescriptor lock;
+    if (LSTATUS locked = TakeHiveLock(target, lock); locked != ERROR_SUCCESS)
+        return locked;
     RemoveStaleTemporaries(folder, FileNameOf(target));
 
     Key root;
