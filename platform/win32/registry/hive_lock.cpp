@@ -5,7 +5,9 @@
 
 #include "../winerror.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -16,6 +18,9 @@ namespace orva::registry
 {
 namespace
 {
+
+constexpr std::chrono::microseconds kFirstPause{500};
+constexpr std::chrono::microseconds kLongestPause{8000};
 
 LSTATUS Refuse(const std::string& hive, const std::string& lock, const std::string& why,
                LSTATUS result = ERROR_ACCESS_DENIED)
@@ -52,6 +57,58 @@ LSTATUS OpenLockFile(const std::string& hive, const std::string& lock, FileDescr
     return ERROR_SUCCESS;
 }
 
+// What changes whenever a writer replaces the hive: a new file takes its place.
+struct HiveVersion
+{
+    ino_t inode = 0;
+    timespec changed{};
+    off_t size = 0;
+
+    bool operator==(const HiveVersion& o) const
+    {
+        return inode == o.inode && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec && size == o.size;
+    }
+};
+
+HiveVersion VersionOf(const std::string& hive)
+{
+    struct stat status
+    {
+    };
+    if (::stat(hive.c_str(), &status) != 0)
+        return {};
+    return {status.st_ino, status.st_ctim, status.st_size};
+}
+
+// Polls, so that the wait has an end; the pauses stay short so that writers taking turns
+// get the lock soon after it is given back.
+bool WaitForLock(int fd, const std::string& hive)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto limit = Clock::now() + kLockLimit;
+    auto deadline = Clock::now() + kLockPatience;
+    HiveVersion seen = VersionOf(hive);
+    auto pause = std::chrono::duration_cast<std::chrono::microseconds>(kFirstPause);
+    while (true)
+    {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        const auto now = Clock::now();
+        if (const HiveVersion version = VersionOf(hive); !(version == seen))
+        {
+            seen = version;
+            deadline = std::min(now + kLockPatience, limit);
+        }
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, kLongestPause);
+    }
+}
+
 } // namespace
 
 LSTATUS TakeHiveLock(const std::string& hive, FileDescriptor& held)
@@ -60,10 +117,13 @@ LSTATUS TakeHiveLock(const std::string& hive, FileDescriptor& held)
     FileDescriptor file;
     if (LSTATUS opened = OpenLockFile(hive, lock, file); opened != ERROR_SUCCESS)
         return opened;
-    while (::flock(file.Get(), LOCK_EX) != 0)
+    if (!WaitForLock(file.Get(), hive))
     {
-        if (errno != EINTR)
-            return ERROR_CANTWRITE;
+        ReportOnce("busy", lock,
+                   "cannot store the settings in " + hive + ": its lock " + lock +
+                       " has been held by another program for " +
+                       std::to_string(kLockPatience.count() / 1000) + " s");
+        return ERROR_CANTWRITE;
     }
     held = std::move(file);
     return ERROR_SUCCESS;

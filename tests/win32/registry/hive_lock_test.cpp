@@ -1,6 +1,7 @@
-// The hive's lock: a lock file planted in the hive's folder (a link, a pipe, a folder,
+// The hive's lock. Held by another program, a change fails after a bounded wait while
+// reading goes on; a lock file planted in the hive's folder (a link, a pipe, a folder,
 // another user's file) is never used, so the change fails and what it points at is
-// untouched, with one line on standard error.
+// untouched. Each failure is one line on standard error.
 #include "child_process.h"
 #include "temp_hive.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,40 @@ LSTATUS set_colour_mode(DWORD mode)
 {
     return RegSetValueEx(HKEY_CURRENT_USER, "ColorMode", 0, REG_DWORD,
                          reinterpret_cast<const BYTE*>(&mode), sizeof mode);
+}
+
+TEST(HiveLock, HeldByAnotherProgramAChangeFailsAndReadingGoesOn)
+{
+    TempHive hive;
+    hive.write(kSettings);
+    // Another open file description, as another program's would be.
+    const int holder = ::open((hive.path() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    std::string errors;
+    const auto results = run_in_child(
+        []
+        {
+            HKEY key = nullptr;
+            DWORD mode = 9, size = sizeof mode;
+            return std::vector<LSTATUS>{
+                set_colour_mode(1),
+                RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\ORVANUME", 0, KEY_READ, &key),
+                RegQueryValueEx(key, "ColorMode", nullptr, nullptr, reinterpret_cast<BYTE*>(&mode),
+                                &size),
+                static_cast<LSTATUS>(mode)};
+        },
+        std::nullopt, &errors);
+    EXPECT_EQ(results, (std::vector<LSTATUS>{ERROR_CANTWRITE, ERROR_SUCCESS, ERROR_SUCCESS, 0}));
+    EXPECT_EQ(hive.read(), kSettings);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find(hive.path() + ".lock has been held by another program"),
+              std::string::npos)
+        << errors;
+
+    ::close(holder);
+    EXPECT_EQ(set_colour_mode(1), ERROR_SUCCESS) << "the lock given back, changes go on";
 }
 
 struct PlantCase
