@@ -140,10 +140,11 @@ const std::vector<ProfileCase> kCases = {
      Access::ReadOnly, kDefault, AfterRead::Unchanged, FALSE},
     {"no Software key", kHeader + "[HKEY_CURRENT_USER\\Other]\n\"a\"=dword:00000001\n",
      Access::Owner, kDefault, AfterRead::Unchanged, FALSE},
+    // Kept aside by the registry, and a fresh hive in its place.
     {"a hive that cannot be parsed",
      kHeader + "[HKEY_CURRENT_USER\\Software\\ORVANUME\\ProfileTest\\NUME_Options\n"
                "\"ColorMode\"=dword:00000000\n",
-     Access::Owner, kDefault, AfterRead::Unchanged, FALSE},
+     Access::Owner, kDefault, AfterRead::PathWithoutValue, TRUE},
 };
 
 // Runs the access on a hive holding the case's text, as the case's user.

@@ -168,6 +168,7 @@ const std::vector<SettingsCase> kCases = {
      1,
      {Strip::Colour, Strip::Black},
      kUntouched},
+    // Kept aside by the registry; a fresh hive takes the new setting.
     {"a hive that cannot be parsed",
      kHiveHeader + "[HKEY_CURRENT_USER\\Software\\ORVANUME\\orvanume\\NUME_Options\n"
                    "\"ColorMode\"=dword:00000000\n",
@@ -175,7 +176,14 @@ const std::vector<SettingsCase> kCases = {
      User::Owner,
      1,
      {Strip::Colour, Strip::Black},
-     kUntouched},
+     Holds({Dword(kProgram, 0)})},
+    {"a stored 0 cut short is no 0",
+     Stored("dword:0000000"),
+     kProgram,
+     User::Owner,
+     0,
+     {Strip::Colour},
+     Holds({NoValue(kProgram)})},
     {"a renamed copy keeps a setting of its own",
      Stored("dword:00000007"),
      kRenamed,

@@ -19,7 +19,7 @@ namespace orva::registry
 inline constexpr std::string_view kHiveHeader = "Windows Registry Editor Version 5.00";
 
 // The tree a hive file holds, or nullopt when any part of it cannot be read: a file like
-// that is left for the user, never rewritten. Data must be exactly as the editor writes it:
+// that is kept for the user, never rewritten. Data must be exactly as the editor writes it:
 // a dword is eight hex digits and a byte two, so a damaged number is never read as another.
 std::optional<Key> ParseHive(std::string_view text);
 

@@ -1,10 +1,12 @@
 #include "hive_store.h"
 
 #include "file_descriptor.h"
+#include "hive_aside.h"
 #include "hive_file.h"
 #include "hive_lock.h"
 #include "hive_read.h"
 #include "hive_replacement.h"
+#include "hive_report.h"
 #include "hive_target.h"
 
 #include "../winerror.h"
@@ -21,18 +23,14 @@ namespace orva::registry
 namespace
 {
 
-bool FolderWritable(const std::string& folder)
+LSTATUS CannotStore(const std::string& hive, const std::string& why, LSTATUS result)
 {
-    struct stat status
-    {
-    };
-    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    ReportOnce("store", hive, "cannot store the settings in " + hive + ": " + why);
+    return result;
 }
 
-} // namespace
-
-LSTATUS LoadHive(const std::string& path, Key& root)
+// The tree in the file, ERROR_BADDB when it cannot be parsed.
+LSTATUS ReadTree(const std::string& path, Key& root)
 {
     std::optional<std::string> text;
     if (LSTATUS read = ReadHiveText(path, text); read != ERROR_SUCCESS)
@@ -49,9 +47,51 @@ LSTATUS LoadHive(const std::string& path, Key& root)
     return ERROR_SUCCESS;
 }
 
-LSTATUS CheckHiveWritable(const std::string& path)
+// Under the lock: the tree to change, with a damaged hive moved aside for a fresh one.
+LSTATUS ReadTreeToChange(const std::string& hive, Key& root)
 {
-    const std::string target = HiveTargetOf(path);
+    const LSTATUS read = ReadTree(hive, root);
+    if (read != ERROR_BADDB)
+        return read;
+    std::string kept;
+    if (const int error = MoveHiveAside(hive, kept); error != 0)
+    {
+        ReportOnce("damaged", hive,
+                   "the settings in " + hive +
+                       " cannot be parsed, and the file cannot be moved "
+                       "aside (" +
+                       ErrorText(error) + "); it is left as it is");
+        return ERROR_BADDB;
+    }
+    ReportOnce("aside", kept,
+               "the settings in " + hive + " could not be parsed; the file is kept as " + kept +
+                   " and a fresh hive takes its place");
+    root = FreshHive();
+    return ERROR_SUCCESS;
+}
+
+// The folder a new file of the hive goes in: present, a folder, open to this user.
+LSTATUS CheckFolder(const std::string& hive, const std::string& folder, bool report)
+{
+    struct stat status
+    {
+    };
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return report ? CannotStore(hive, folder + " is not a folder", ERROR_ACCESS_DENIED)
+                      : ERROR_ACCESS_DENIED;
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return report ? CannotStore(hive,
+                                    "its folder " + folder + " cannot be written (" +
+                                        ErrorText(errno) + ")",
+                                    ERROR_ACCESS_DENIED)
+                      : ERROR_ACCESS_DENIED;
+    return ERROR_SUCCESS;
+}
+
+LSTATUS CheckWritable(const std::string& path, const std::string& target, bool report)
+{
+    auto refuse = [&](const std::string& why) -> LSTATUS
+    { return report ? CannotStore(path, why, ERROR_ACCESS_DENIED) : ERROR_ACCESS_DENIED; };
     struct stat status
     {
     };
@@ -60,36 +100,67 @@ LSTATUS CheckHiveWritable(const std::string& path)
         // A file that cannot be read as a hive cannot be changed either.
         if (!S_ISREG(status.st_mode))
         {
-            ReportNotAHive(path, status.st_mode);
+            if (report)
+                ReportNotAHive(path, status.st_mode);
             return ERROR_ACCESS_DENIED;
         }
         if (static_cast<unsigned long long>(status.st_size) > kMaxHiveBytes)
         {
-            ReportTooLarge(path);
+            if (report)
+                ReportTooLarge(path);
             return ERROR_ACCESS_DENIED;
         }
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            return ERROR_ACCESS_DENIED;
-        return FolderWritable(ParentOf(target)) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+            return refuse("the file cannot be written (" + ErrorText(errno) + ")");
+        return CheckFolder(path, ParentOf(target), report);
     }
     // No hive yet: the nearest folder that exists must let us make the rest.
     for (std::string dir = ParentOf(target);; dir = ParentOf(dir))
     {
         if (::stat(dir.c_str(), &status) == 0)
-            return FolderWritable(dir) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
-        if (errno != ENOENT || dir == ParentOf(dir))
-            return ERROR_ACCESS_DENIED;
+            return S_ISDIR(status.st_mode)
+                       ? CheckFolder(path, dir, report)
+                       : refuse(dir + " is " + FileKindOf(status.st_mode) + ", not a folder");
+        if ((errno != ENOENT && errno != ENOTDIR) || dir == ParentOf(dir))
+            return refuse(dir + ": " + ErrorText(errno));
     }
+}
+
+} // namespace
+
+LSTATUS LoadHive(const std::string& path, Key& root)
+{
+    const LSTATUS read = ReadTree(path, root);
+    if (read != ERROR_BADDB)
+        return read;
+    // Moved aside under the lock, unless another program has already put a hive in its place.
+    const auto unchanged = [](Key&, bool& changed)
+    {
+        changed = false;
+        return static_cast<LSTATUS>(ERROR_SUCCESS);
+    };
+    if (ChangeHive(path, unchanged) != ERROR_SUCCESS)
+    {
+        ReportOnce("kept", path,
+                   "the settings in " + path + " cannot be parsed; the file is left as it is");
+        return ERROR_BADDB;
+    }
+    return ReadTree(path, root);
+}
+
+LSTATUS CheckHiveWritable(const std::string& path, bool report)
+{
+    return CheckWritable(path, HiveTargetOf(path), report);
 }
 
 LSTATUS ChangeHive(const std::string& path, const HiveChange& change)
 {
-    if (LSTATUS writable = CheckHiveWritable(path); writable != ERROR_SUCCESS)
-        return writable;
     const std::string target = HiveTargetOf(path);
+    if (LSTATUS writable = CheckWritable(path, target, true); writable != ERROR_SUCCESS)
+        return writable;
     const std::string folder = ParentOf(target);
     if (const int error = MakeFolders(folder); error != 0)
-        return WriteFailure(error);
+        return CannotStore(path, folder + ": " + ErrorText(error), WriteFailure(error));
 
     FileDescriptor lock;
     if (LSTATUS locked = TakeHiveLock(target, lock); locked != ERROR_SUCCESS)
@@ -97,13 +168,13 @@ LSTATUS ChangeHive(const std::string& path, const HiveChange& change)
     RemoveStaleTemporaries(folder, FileNameOf(target));
 
     Key root;
-    if (LSTATUS loaded = LoadHive(target, root); loaded != ERROR_SUCCESS)
+    if (LSTATUS loaded = ReadTreeToChange(target, root); loaded != ERROR_SUCCESS)
         return loaded;
     bool changed = false;
     if (LSTATUS applied = change(root, changed); applied != ERROR_SUCCESS || !changed)
         return applied;
     if (const int error = WriteReplacement(target, SerialiseHive(root)); error != 0)
-        return WriteFailure(error);
+        return CannotStore(path, ErrorText(error), WriteFailure(error));
     return ERROR_SUCCESS;
 }
 

@@ -1,9 +1,11 @@
 // The hive file on disk: reading it whole, and changing it so that no change is lost and no
 // reader ever sees half a file. What the keys mean is the API layer's business.
 //
-// A change takes an exclusive flock on the companion "<hive>.lock", reads the hive again,
-// applies itself and replaces the file (hive_replacement.h). Readers take no lock: a rename
-// shows them the old file or the new one. A hive that cannot be parsed is never replaced.
+// A change takes the hive's lock (hive_lock.h), reads the hive again, applies itself and
+// replaces the file (hive_replacement.h). Readers take no lock: a rename shows them the old
+// file or the new one. A hive that cannot be parsed is never rewritten: the first call that
+// meets it moves it aside (hive_aside.h), says so on standard error, and a fresh hive takes
+// its place. A hive that cannot be read or written is said once on standard error too.
 #pragma once
 
 #include "hive_location.h"
@@ -17,14 +19,15 @@
 namespace orva::registry
 {
 
-// ERROR_SUCCESS with the tree (a fresh hive when there is no file yet), ERROR_BADDB for a file
-// that cannot be parsed, ERROR_ACCESS_DENIED or ERROR_CANTREAD when it cannot be read
-// (hive_read.h says which files are read at all).
+// ERROR_SUCCESS with the tree (a fresh hive when there is no file yet, or when a damaged
+// one has just been moved aside); ERROR_BADDB for a damaged file that cannot be moved
+// aside; ERROR_ACCESS_DENIED or ERROR_CANTREAD when the file cannot be read.
 LSTATUS LoadHive(const std::string& path, Key& root);
 
 // Whether this user may change the hive: write the file (if it exists) and make files in its
-// folder (or create the folder). ERROR_SUCCESS or ERROR_ACCESS_DENIED.
-LSTATUS CheckHiveWritable(const std::string& path);
+// folder (or create the folder). ERROR_SUCCESS or ERROR_ACCESS_DENIED, said on standard
+// error when `report` is set.
+LSTATUS CheckHiveWritable(const std::string& path, bool report = true);
 
 // Runs change on the current tree under the lock. The tree is written back only when change
 // returns ERROR_SUCCESS and sets its flag; otherwise the file is untouched. Returns change's

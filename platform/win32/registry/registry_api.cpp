@@ -2,6 +2,7 @@
 // as the documented API has them; the tree and the file do the rest.
 #include "winreg.h"
 
+#include "hive_report.h"
 #include "hive_store.h"
 #include "hive_tree.h"
 #include "key_handles.h"
@@ -28,7 +29,14 @@ LSTATUS Resolve(HKEY hKey, OpenKey& key)
     {
         const auto path = HivePath();
         if (!path)
+        {
+            ReportOnce("home", "",
+                       std::string("the settings cannot be read or stored: there is no home "
+                                   "folder (HOME, or the user's entry in the password database) "
+                                   "and neither ") +
+                           kHiveEnvironmentVariable + " nor XDG_CONFIG_HOME names a place");
             return ERROR_CANTOPEN;
+        }
         key = OpenKey{*path, {}, static_cast<DWORD>(KEY_ALL_ACCESS)};
         return ERROR_SUCCESS;
     }
@@ -54,9 +62,10 @@ LSTATUS Grant(const std::string& hive, REGSAM desired, DWORD& granted)
         rights |= KEY_ALL_ACCESS;
     if ((rights & kChangingRights) && CheckHiveWritable(hive) != ERROR_SUCCESS)
         return ERROR_ACCESS_DENIED;
+    // Asking for the most there is is no failure when that is only reading.
     if (desired & MAXIMUM_ALLOWED)
-        rights |= static_cast<DWORD>(CheckHiveWritable(hive) == ERROR_SUCCESS ? KEY_ALL_ACCESS
-                                                                              : KEY_READ);
+        rights |= static_cast<DWORD>(
+            CheckHiveWritable(hive, false) == ERROR_SUCCESS ? KEY_ALL_ACCESS : KEY_READ);
     granted = rights;
     return ERROR_SUCCESS;
 }

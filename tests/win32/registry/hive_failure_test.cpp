@@ -1,5 +1,6 @@
-// Hives the user must not lose: read-only, in a read-only folder, corrupt, or without
-// Software. Each call fails as documented and the file stays exactly as it was.
+// Hives the user must not lose: read-only, in a read-only folder, or without Software.
+// Each call fails as documented and the file stays exactly as it was. (Hives that cannot
+// be parsed are hive_damaged_test's.)
 #include "child_process.h"
 #include "temp_hive.h"
 
@@ -17,8 +18,6 @@
 
 namespace
 {
-
-using namespace std::string_literals;
 
 const std::string kHeader = "Windows Registry Editor Version 5.00\n\n";
 const std::string kSettings = kHeader +
@@ -180,47 +179,6 @@ TEST_F(ReadOnlyHive, FileTheUserMayNotRead)
     EXPECT_EQ(results, (std::vector<LSTATUS>{ERROR_ACCESS_DENIED, ERROR_ACCESS_DENIED}));
     ::chmod(m_hive.path().c_str(), 0600);
     EXPECT_EQ(m_hive.read(), kSettings);
-}
-
-// Every call a program could make, on a hive that must be left alone.
-std::vector<LSTATUS> every_call()
-{
-    HKEY key = nullptr;
-    DWORD disposition = 0, size = 4;
-    BYTE data[4] = {};
-    return {RegOpenKeyEx(HKEY_CURRENT_USER, "software", 0, KEY_WRITE | KEY_READ, &key),
-            RegOpenKeyEx(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key),
-            RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\ORVANUME", 0, nullptr, 0, KEY_ALL_ACCESS,
-                           nullptr, &key, &disposition),
-            RegQueryValueEx(HKEY_CURRENT_USER, "x", nullptr, nullptr, data, &size),
-            RegSetValueEx(HKEY_CURRENT_USER, "x", 0, REG_BINARY, data, 4),
-            RegDeleteValue(HKEY_CURRENT_USER, "x"),
-            RegDeleteKey(HKEY_CURRENT_USER, "Software")};
-}
-
-const std::vector<std::string> kCorruptHives = {
-    "",
-    "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n",
-    kHeader + "[HKEY_CURRENT_USER\\Software\n",
-    kHeader + "[HKEY_CURRENT_USER\\Software]\n\"ColorMode\"=dword:1234567890\n",
-    kHeader + "[HKEY_CURRENT_USER\\Software]\n\"ColorMode\"=hex:01,\\",
-    "\xff\xfeW\0i\0n\0d\0o\0w\0s\0"s,
-    "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Soft\0ware]\n"s,
-};
-
-TEST(CorruptHive, IsNeverRewritten)
-{
-    for (const std::string& text : kCorruptHives)
-    {
-        SCOPED_TRACE(testing::PrintToString(text));
-        TempHive hive;
-        hive.write(text);
-        EXPECT_EQ(every_call(), std::vector<LSTATUS>(7, ERROR_BADDB));
-        EXPECT_EQ(hive.read(), text);
-        auto names = listing(hive.folder());
-        names.erase("user.reg.lock");
-        EXPECT_EQ(names, std::set<std::string>{"user.reg"});
-    }
 }
 
 TEST(HiveWithoutSoftware, SettingsCannotBeOpened)
