@@ -88,14 +88,18 @@ LSTATUS CheckFolder(const std::string& hive, const std::string& folder, bool rep
     return ERROR_SUCCESS;
 }
 
-LSTATUS CheckWritable(const std::string& path, const std::string& target, bool report)
+LSTATUS CheckWritable(const std::string& path, const HiveTarget& target, bool report)
 {
     auto refuse = [&](const std::string& why) -> LSTATUS
     { return report ? CannotStore(path, why, ERROR_ACCESS_DENIED) : ERROR_ACCESS_DENIED; };
+    if (target.error == ELOOP)
+        return refuse("its symbolic links never end");
+    if (target.error != 0)
+        return refuse("it is a link to " + target.path + ", whose folder does not exist");
     struct stat status
     {
     };
-    if (::stat(target.c_str(), &status) == 0)
+    if (::stat(target.path.c_str(), &status) == 0)
     {
         // A file that cannot be read as a hive cannot be changed either.
         if (!S_ISREG(status.st_mode))
@@ -110,12 +114,12 @@ LSTATUS CheckWritable(const std::string& path, const std::string& target, bool r
                 ReportTooLarge(path);
             return ERROR_ACCESS_DENIED;
         }
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
             return refuse("the file cannot be written (" + ErrorText(errno) + ")");
-        return CheckFolder(path, ParentOf(target), report);
+        return CheckFolder(path, ParentOf(target.path), report);
     }
     // No hive yet: the nearest folder that exists must let us make the rest.
-    for (std::string dir = ParentOf(target);; dir = ParentOf(dir))
+    for (std::string dir = ParentOf(target.path);; dir = ParentOf(dir))
     {
         if (::stat(dir.c_str(), &status) == 0)
             return S_ISDIR(status.st_mode)
@@ -150,30 +154,34 @@ LSTATUS LoadHive(const std::string& path, Key& root)
 
 LSTATUS CheckHiveWritable(const std::string& path, bool report)
 {
-    return CheckWritable(path, HiveTargetOf(path), report);
+    return CheckWritable(path, FollowHiveLinks(path), report);
 }
 
 LSTATUS ChangeHive(const std::string& path, const HiveChange& change)
 {
-    const std::string target = HiveTargetOf(path);
+    const HiveTarget target = FollowHiveLinks(path);
     if (LSTATUS writable = CheckWritable(path, target, true); writable != ERROR_SUCCESS)
         return writable;
-    const std::string folder = ParentOf(target);
-    if (const int error = MakeFolders(folder); error != 0)
-        return CannotStore(path, folder + ": " + ErrorText(error), WriteFailure(error));
+    const std::string folder = ParentOf(target.path);
+    // A link's target folder is the user's to make; the hive's own folder is ours.
+    if (!target.linked)
+    {
+        if (const int error = MakeFolders(folder); error != 0)
+            return CannotStore(path, folder + ": " + ErrorText(error), WriteFailure(error));
+    }
 
     FileDescriptor lock;
-    if (LSTATUS locked = TakeHiveLock(target, lock); locked != ERROR_SUCCESS)
+    if (LSTATUS locked = TakeHiveLock(target.path, lock); locked != ERROR_SUCCESS)
         return locked;
-    RemoveStaleTemporaries(folder, FileNameOf(target));
+    RemoveStaleTemporaries(folder, FileNameOf(target.path));
 
     Key root;
-    if (LSTATUS loaded = ReadTreeToChange(target, root); loaded != ERROR_SUCCESS)
+    if (LSTATUS loaded = ReadTreeToChange(target.path, root); loaded != ERROR_SUCCESS)
         return loaded;
     bool changed = false;
     if (LSTATUS applied = change(root, changed); applied != ERROR_SUCCESS || !changed)
         return applied;
-    if (const int error = WriteReplacement(target, SerialiseHive(root)); error != 0)
+    if (const int error = WriteReplacement(target.path, SerialiseHive(root)); error != 0)
         return CannotStore(path, ErrorText(error), WriteFailure(error));
     return ERROR_SUCCESS;
 }
