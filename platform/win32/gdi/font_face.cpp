@@ -26,6 +26,32 @@ std::uint32_t Unicode(unsigned c)
     return c;
 }
 
+// The strikes of fonts-wine's ms_sans_serif.ttf, smallest first, as ReadFace
+// measures them; the font file test holds them to the file.
+constexpr KnownStrike kKnownStrikes[] = {{13, 11, 323}, {16, 13, 405}, {20, 16, 483}};
+
+// Realize's choice among strikes ordered by height, by index.
+template <typename Strikes, typename CellOf, typename CharHeightOf>
+std::size_t ChooseStrike(const Strikes& strikes, const LOGFONTA& lf, CellOf cell_of,
+                         CharHeightOf char_height_of)
+{
+    std::size_t chosen = 0;
+    if (lf.lfHeight != 0)
+    {
+        const bool cell = lf.lfHeight > 0;
+        const int wanted = cell ? lf.lfHeight : -lf.lfHeight;
+        for (std::size_t i = 0; i < std::size(strikes); ++i)
+            if ((cell ? cell_of(strikes[i]) : char_height_of(strikes[i])) <= wanted)
+                chosen = i;
+    }
+    return chosen;
+}
+
+bool IsBold(const LOGFONTA& lf)
+{
+    return lf.lfWeight >= FW_SEMIBOLD;
+}
+
 struct FaceState
 {
     bool tried = false;
@@ -131,6 +157,42 @@ std::optional<std::vector<Strike>> ReadFace(const char* path, std::string& why)
     return strikes;
 }
 
+void SayUnusable(const char* path, const std::string& why)
+{
+    std::fprintf(stderr,
+                 "orva: cannot use the font file %s (%s); text cannot be drawn. The \"MS Sans "
+                 "Serif\" stand-in comes from the Debian package fonts-wine; %s=<file> names "
+                 "another at run time, cmake -DORVA_FONT_PATH=<file> another default.\n",
+                 path, why.c_str(), kFontEnvironmentVariable);
+}
+
+// The file $ORVA_FONT names, else the build's default; one line whenever the
+// named one cannot be used.
+void LoadConfiguredFace(FaceState& s)
+{
+    s.tried = true;
+    const std::string named = ConfiguredFontFile();
+    std::string why;
+    s.strikes = ReadFace(named.c_str(), why);
+    if (s.strikes)
+        return;
+    if (named == ORVA_FONT_PATH)
+    {
+        SayUnusable(named.c_str(), why);
+        return;
+    }
+    std::string whyDefault;
+    s.strikes = ReadFace(ORVA_FONT_PATH, whyDefault);
+    if (s.strikes)
+        std::fprintf(stderr,
+                     "orva: cannot use the font file %s that %s names (%s); text is drawn with "
+                     "the default %s instead.\n",
+                     named.c_str(), kFontEnvironmentVariable, why.c_str(), ORVA_FONT_PATH);
+    else
+        SayUnusable((named + " (" + why + "), nor the default " + ORVA_FONT_PATH).c_str(),
+                    whyDefault);
+}
+
 } // namespace
 
 bool LoadFontFile(const char* path)
@@ -140,11 +202,7 @@ bool LoadFontFile(const char* path)
     std::string why;
     s.strikes = ReadFace(path, why);
     if (!s.strikes)
-        std::fprintf(stderr,
-                     "orva: cannot use the font file %s (%s); text cannot be drawn. The \"MS Sans "
-                     "Serif\" stand-in comes from the Debian package fonts-wine; %s=<file> names "
-                     "another at run time, cmake -DORVA_FONT_PATH=<file> another default.\n",
-                     path, why.c_str(), kFontEnvironmentVariable);
+        SayUnusable(path, why);
     return s.strikes.has_value();
 }
 
@@ -158,7 +216,7 @@ const std::vector<Strike>* FontStrikes()
 {
     FaceState& s = state();
     if (!s.tried)
-        LoadFontFile(ConfiguredFontFile().c_str());
+        LoadConfiguredFace(s);
     return s.strikes ? &*s.strikes : nullptr;
 }
 
@@ -167,22 +225,30 @@ std::optional<RealizedFont> Realize(const LOGFONTA& lf)
     const std::vector<Strike>* strikes = FontStrikes();
     if (strikes == nullptr)
         return std::nullopt;
-    const Strike* chosen = &strikes->front();
-    if (lf.lfHeight != 0)
-    {
-        const bool cell = lf.lfHeight > 0;
-        const int wanted = cell ? lf.lfHeight : -lf.lfHeight;
-        for (const Strike& s : *strikes)
-            if ((cell ? s.height : s.charHeight()) <= wanted)
-                chosen = &s;
-    }
     RealizedFont f;
-    f.strike = chosen;
-    f.bold = lf.lfWeight >= FW_SEMIBOLD;
+    f.strike = &(*strikes)[ChooseStrike(
+        *strikes, lf, [](const Strike& s) { return s.height; },
+        [](const Strike& s) { return s.charHeight(); })];
+    f.bold = IsBold(lf);
     f.italic = lf.lfItalic != 0;
     f.underline = lf.lfUnderline != 0;
     f.strikeOut = lf.lfStrikeOut != 0;
     return f;
+}
+
+std::span<const KnownStrike> KnownStrikes()
+{
+    return kKnownStrikes;
+}
+
+KnownStrike KnownMetricsOf(const LOGFONTA& lf)
+{
+    KnownStrike known = kKnownStrikes[ChooseStrike(
+        kKnownStrikes, lf, [](const KnownStrike& s) { return s.height; },
+        [](const KnownStrike& s) { return s.charHeight; })];
+    if (IsBold(lf))
+        known.letterAdvances += 52;
+    return known;
 }
 
 } // namespace orva::gdi

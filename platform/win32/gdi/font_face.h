@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,8 +66,9 @@ struct RealizedFont
 // (by default where Debian's fonts-wine puts it).
 std::string ConfiguredFontFile();
 
-// The face, loaded from ConfiguredFontFile() on first use; null (after one
-// clear message on stderr) when the file is missing or unusable.
+// The face, loaded from ConfiguredFontFile() on first use. A file $ORVA_FONT
+// names that cannot be used gives way to the build's default, with one line
+// on stderr saying so; null (after one clear line) when no file can be used.
 const std::vector<Strike>* FontStrikes();
 
 // Replaces the face with the one in `path`; false, with a message, on failure.
@@ -76,5 +78,19 @@ bool LoadFontFile(const char* path);
 // character height (lfHeight < 0) does not exceed the request, else the
 // smallest; lfHeight 0 asks for the 8-point size.
 std::optional<RealizedFont> Realize(const LOGFONTA& logfont);
+
+// The metrics of the default face's strikes that size things after text, kept
+// here so that a dialog keeps its layout when no font file can be read at all.
+struct KnownStrike
+{
+    int height;
+    int charHeight;
+    int letterAdvances; // of 'A'..'Z' and 'a'..'z', summed
+};
+std::span<const KnownStrike> KnownStrikes();
+
+// The known strike `logfont` would be drawn with, chosen as Realize chooses;
+// a bold weight adds its pixel per letter to letterAdvances.
+KnownStrike KnownMetricsOf(const LOGFONTA& logfont);
 
 } // namespace orva::gdi

@@ -11,9 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -61,16 +65,79 @@ INSTANTIATE_TEST_SUITE_P(, FontFileChoice,
                                                       "/opt/fonts/sans.ttf"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// A fresh process, as a program starting with the variable set.
-TEST(FontFile, TheFirstTextCallReadsTheFileTheVariableNames)
+// Files $ORVA_FONT may name that hold no usable font.
+struct UnusableCase
 {
+    const char* name;
+    const char* contents; // nullptr: no file at all
+};
+void PrintTo(const UnusableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string RegexOf(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text)
+    {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+class UnusableNamedFont : public ::testing::TestWithParam<UnusableCase>
+{
+};
+
+// A fresh process, as a program starting with the variable set: the text is
+// drawn with the build's default, and one line says so.
+TEST_P(UnusableNamedFont, GivesWayToTheDefaultWithOneLine)
+{
+    const UnusableCase& c = GetParam();
+    const std::string named = ::testing::TempDir() + "orva_named_font_" + c.name + ".ttf";
+    std::remove(named.c_str());
+    if (c.contents != nullptr)
+        std::ofstream(named, std::ios::binary) << c.contents;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            ::setenv(kFontEnvironmentVariable, "/nonexistent/chosen_sans.ttf", 1);
-            std::exit(SansSerif() == nullptr ? 0 : 1);
+            ::setenv(kFontEnvironmentVariable, named.c_str(), 1);
+            std::exit(SansSerif() != nullptr ? 0 : 1);
         },
-        ::testing::ExitedWithCode(0), "cannot use the font file /nonexistent/chosen_sans.ttf");
+        ::testing::ExitedWithCode(0),
+        "^orva: cannot use the font file " + RegexOf(named) +
+            " that ORVA_FONT names \\([^\n]*\\); text is drawn with the default " +
+            RegexOf(ORVA_FONT_PATH) + " instead\\.\n$");
+    std::remove(named.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnusableNamedFont,
+                         ::testing::Values(UnusableCase{"missing", nullptr},
+                                           UnusableCase{"empty", ""},
+                                           UnusableCase{"not_a_font", "not a font\n"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// What sizes dialogs when no font can be read at all is the face's own.
+TEST(FontFile, TheKnownStrikesAreTheDefaultFacesOwn)
+{
+    ASSERT_TRUE(orva::gdi::UseFontFile(ORVA_FONT_PATH));
+    const std::vector<orva::gdi::Strike>* strikes = orva::gdi::FontStrikes();
+    ASSERT_NE(strikes, nullptr);
+    const auto known = orva::gdi::KnownStrikes();
+    ASSERT_EQ(known.size(), strikes->size());
+    for (std::size_t i = 0; i < known.size(); ++i)
+    {
+        const orva::gdi::Strike& s = (*strikes)[i];
+        int letters = 0;
+        for (char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+            letters += s.glyphs[static_cast<unsigned char>(c)].advance;
+        EXPECT_EQ(known[i].height, s.height) << i;
+        EXPECT_EQ(known[i].charHeight, s.charHeight()) << i;
+        EXPECT_EQ(known[i].letterAdvances, letters) << i;
+    }
 }
 
 TEST(FontFile, AMissingFileIsOneLineNamingTheVariableAndTheBuildSetting)

@@ -14,6 +14,7 @@
 #include "winerror.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -106,12 +107,15 @@ LPCSTR Pointer(const NameArgument& a)
 }
 
 // The font the template names, at 96 dots per inch.
-HFONT CreateTemplateFont(const DialogTemplate& t)
+LOGFONTA TemplateLogFont(const DialogTemplate& t)
 {
-    const std::string face = win32::ToAnsi(t.typeface);
-    const int height = -MulDivRounded(t.pointSize, 96, 72);
-    return CreateFontA(height, 0, 0, 0, t.weight, t.italic != 0 ? TRUE : FALSE, FALSE, FALSE,
-                       t.charSet, 0, 0, 0, 0, face.c_str());
+    LOGFONTA lf{};
+    lf.lfHeight = -MulDivRounded(t.pointSize, 96, 72);
+    lf.lfWeight = t.weight;
+    lf.lfItalic = static_cast<BYTE>(t.italic != 0);
+    lf.lfCharSet = static_cast<BYTE>(t.charSet);
+    std::strncpy(lf.lfFaceName, win32::ToAnsi(t.typeface).c_str(), LF_FACESIZE - 1);
+    return lf;
 }
 
 bool Absurd(int width, int height)
@@ -273,9 +277,10 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
     const DialogTemplate& t = *parsed;
 
     HFONT font = nullptr;
+    const LOGFONTA asked = TemplateLogFont(t);
     if (t.hasFont)
-        font = CreateTemplateFont(t);
-    const SIZE units = BaseUnitsOf(font);
+        font = CreateFontIndirectA(&asked);
+    const SIZE units = BaseUnitsOf(font, t.hasFont ? &asked : nullptr);
     const DWORD style = DialogStyle(t);
     const DWORD exStyle = DialogExStyle(t);
     const std::optional<RECT> place = DialogRect(t, units, style, exStyle, parent);

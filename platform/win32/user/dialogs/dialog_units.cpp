@@ -5,6 +5,8 @@
 
 #include "user/core/window_system.h"
 
+#include "gdi/font_face.h"
+
 #include "kernel/winbase.h"
 #include "winerror.h"
 
@@ -29,18 +31,28 @@ int MulDivRounded(int number, int numerator, int denominator)
     return static_cast<int>(negative ? -quotient : quotient);
 }
 
-SIZE BaseUnitsOf(HFONT font)
+namespace
 {
-    // The classic system font's units, should no DC be had.
-    SIZE units{8, 16};
+
+SIZE KnownBaseUnits(const LOGFONTA& logfont)
+{
+    const gdi::KnownStrike known = gdi::KnownMetricsOf(logfont);
+    return SIZE{(known.letterAdvances + 26) / 52, known.height};
+}
+
+} // namespace
+
+SIZE BaseUnitsOf(HFONT font, const LOGFONTA* asked)
+{
     HDC hdc = GetDC(nullptr);
-    if (hdc == nullptr)
-        return units;
-    HGDIOBJ old = SelectObject(hdc, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
+    HGDIOBJ selected = font != nullptr ? font : GetStockObject(SYSTEM_FONT);
+    HGDIOBJ old = hdc != nullptr ? SelectObject(hdc, selected) : nullptr;
     static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     SIZE extent{};
     TEXTMETRICA metrics{};
-    if (GetTextExtentPoint32A(hdc, kAlphabet, 52, &extent) && GetTextMetricsA(hdc, &metrics))
+    SIZE units{};
+    if (hdc != nullptr && GetTextExtentPoint32A(hdc, kAlphabet, 52, &extent) &&
+        GetTextMetricsA(hdc, &metrics))
     {
         // The average of the 52 letters, rounded to the nearest pixel.
         units.cx = (extent.cx + 26) / 52;
@@ -48,10 +60,17 @@ SIZE BaseUnitsOf(HFONT font)
     }
     if (old != nullptr)
         SelectObject(hdc, old);
-    ReleaseDC(nullptr, hdc);
-    if (units.cx <= 0 || units.cy <= 0)
-        units = SIZE{8, 16};
-    return units;
+    if (hdc != nullptr)
+        ReleaseDC(nullptr, hdc);
+    if (units.cx > 0 && units.cy > 0)
+        return units;
+    // No face to measure: the units the face would have given, so the layout holds.
+    LOGFONTA logfont{};
+    if (asked != nullptr)
+        return KnownBaseUnits(*asked);
+    if (GetObjectA(selected, sizeof logfont, &logfont) == sizeof logfont)
+        return KnownBaseUnits(logfont);
+    return SIZE{8, 16}; // the classic system font's
 }
 
 } // namespace orva::user::dialogs

@@ -44,7 +44,9 @@ void DropState(HWND dialog);
 int MulDivRounded(int number, int numerator, int denominator);
 // The base units of `font` (null: the system font) as the dialog manager
 // measures them: the average width of "A".."Z""a".."z" rounded, the height.
-SIZE BaseUnitsOf(HFONT font);
+// With no face to measure, those the face would give: of `asked` when given
+// (a template font that could not be made), else of the font's LOGFONT.
+SIZE BaseUnitsOf(HFONT font, const LOGFONTA* asked = nullptr);
 
 enum class DialogRun
 {
