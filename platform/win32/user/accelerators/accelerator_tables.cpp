@@ -4,6 +4,7 @@
 
 #include "handle_table.h"
 #include "kernel/accelerator_table.h"
+#include "kernel/resource_bytes.h"
 #include "kernel/winbase.h"
 #include "winerror.h"
 
@@ -78,13 +79,10 @@ using namespace orva::user::accelerators;
 
 HACCEL WINAPI LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName)
 {
-    HRSRC found = FindResourceA(hInstance, lpTableName, RT_ACCELERATOR);
-    if (found == nullptr)
+    const std::span<const BYTE> bytes =
+        win32::ResourceBytes(hInstance, lpTableName, RT_ACCELERATOR);
+    if (bytes.data() == nullptr)
         return nullptr;
-    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(hInstance, found)));
-    if (data == nullptr)
-        return nullptr;
-    const std::span<const BYTE> bytes(data, SizeofResource(hInstance, found));
     if (HACCEL again = LoadedBefore(hInstance, bytes))
     {
         ++Find(again)->loads;

@@ -5,6 +5,7 @@
 // application icon is drawn here.
 #include "gdi/object_table.h"
 #include "kernel/icon_group.h"
+#include "kernel/resource_bytes.h"
 #include "kernel/winbase.h"
 #include "winerror.h"
 #include "user/winuser.h"
@@ -47,23 +48,11 @@ std::string NameKey(LPCSTR name)
     return s;
 }
 
-std::span<const BYTE> ResourceBytes(HINSTANCE module, LPCSTR name, LPCSTR type)
-{
-    HRSRC info = FindResourceA(module, name, type);
-    if (info == nullptr)
-        return {};
-    HGLOBAL data = LoadResource(module, info);
-    const auto* bytes = static_cast<const BYTE*>(LockResource(data));
-    if (bytes == nullptr)
-        return {};
-    return {bytes, SizeofResource(module, info)};
-}
-
 // cx or cy 0: the image's own size (the group entry nearest the standard
 // icon size decides which image).
 HICON IconFromGroup(HINSTANCE module, LPCSTR name, int cx, int cy)
 {
-    const auto groupBytes = ResourceBytes(module, name, RT_GROUP_ICON);
+    const auto groupBytes = orva::win32::ResourceBytes(module, name, RT_GROUP_ICON);
     if (groupBytes.empty())
         return nullptr;
     const auto group = orva::win32::ParseIconGroup(groupBytes);
@@ -80,7 +69,7 @@ HICON IconFromGroup(HINSTANCE module, LPCSTR name, int cx, int cy)
         SetLastError(ERROR_BAD_FORMAT);
         return nullptr;
     }
-    const auto image = ResourceBytes(module, MAKEINTRESOURCE(entry->id), RT_ICON);
+    const auto image = orva::win32::ResourceBytes(module, MAKEINTRESOURCE(entry->id), RT_ICON);
     if (image.empty())
         return nullptr;
     return CreateIconFromResourceEx(

@@ -5,6 +5,7 @@
 #include "kernel/ansi_text.h"
 #include "kernel/menu_template.h"
 #include "kernel/module_registry.h"
+#include "kernel/resource_bytes.h"
 #include "kernel/winbase.h"
 #include "winerror.h"
 
@@ -88,13 +89,10 @@ std::span<const BYTE> TemplateBytesAt(const void* address)
 
 HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName)
 {
-    HRSRC found = FindResourceA(hInstance, lpMenuName, RT_MENU);
-    if (found == nullptr)
+    const std::span<const BYTE> bytes = orva::win32::ResourceBytes(hInstance, lpMenuName, RT_MENU);
+    if (bytes.data() == nullptr)
         return nullptr;
-    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(hInstance, found)));
-    if (data == nullptr)
-        return nullptr;
-    return MenuFromTemplate({data, SizeofResource(hInstance, found)});
+    return MenuFromTemplate(bytes);
 }
 
 HMENU WINAPI LoadMenuIndirectA(const MENUTEMPLATEA* lpMenuTemplate)
