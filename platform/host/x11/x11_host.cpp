@@ -3,6 +3,7 @@
 #include "x11_host.h"
 
 #include "end_signals.h"
+#include "latin1_text.h"
 #include "magnifier.h"
 
 #include <X11/XKBlib.h>
@@ -479,19 +480,8 @@ void X11Host::SetSurfaceTitle(SurfaceId id, std::string_view title)
     // The window system's texts are in the ANSI code page; its ASCII and
     // Latin-1 part is what a title needs, so each byte stands for its own
     // code point: WM_NAME is Latin-1, _NET_WM_NAME the same in UTF-8.
-    std::string latin1(title);
-    std::string utf8;
-    for (const char c : title)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            utf8 += c;
-        else
-        {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
+    const std::string latin1(title);
+    const std::string utf8 = Utf8FromLatin1(title);
     XChangeProperty(m_display, s->window, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(latin1.data()),
                     static_cast<int>(latin1.size()));
