@@ -16,7 +16,7 @@ alignas(16) const BYTE kResources[${size}] = {
 };
 
 const bool kRegistered = [] {
-    orva::win32::RegisterMainModuleResources(kResources);
+    orva::kernel::RegisterMainModuleResources(kResources);
     return true;
 }();
 } // namespace

@@ -44,7 +44,7 @@ std::uint32_t stride(int width, int bits)
 }
 
 void info_header(ByteWriter& out, int width, int height, int bits, std::uint32_t image_size,
-                 std::uint32_t colours_used)
+                 std::uint32_t colors_used)
 {
     out.u32(kInfoHeaderSize);
     out.u32(static_cast<std::uint32_t>(width));
@@ -55,7 +55,7 @@ void info_header(ByteWriter& out, int width, int height, int bits, std::uint32_t
     out.u32(image_size);
     out.u32(2835); // 72 dpi, as paint programs write it
     out.u32(2835);
-    out.u32(colours_used);
+    out.u32(colors_used);
     out.u32(0);
 }
 
@@ -116,10 +116,10 @@ std::vector<std::uint8_t> encode_ico4(std::span<const IconImage> images,
     for (const IconImage& image : images)
     {
         const int n = image.size;
-        const std::uint32_t colour_bytes = stride(n, 4) * static_cast<std::uint32_t>(n);
+        const std::uint32_t color_bytes = stride(n, 4) * static_cast<std::uint32_t>(n);
         const std::uint32_t mask_bytes = stride(n, 1) * static_cast<std::uint32_t>(n);
         // The header's height counts the colour bits and the mask together.
-        info_header(out, n, 2 * n, 4, colour_bytes + mask_bytes, 0);
+        info_header(out, n, 2 * n, 4, color_bytes + mask_bytes, 0);
         for (Rgb c : palette)
             out.rgbquad(c);
         for (int y = n - 1; y >= 0; --y)

@@ -2,7 +2,7 @@
 // palettised BMP and 16-colour ICO. Drawing and colour choice are the callers'.
 #pragma once
 
-#include "colour.h"
+#include "color.h"
 
 #include <cstdint>
 #include <span>

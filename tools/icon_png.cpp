@@ -21,7 +21,7 @@ namespace
 constexpr WORD kIconType = 3;       // RT_ICON
 constexpr WORD kIconGroupType = 14; // RT_GROUP_ICON
 
-const orva::win32::ResEntry* find(const std::vector<orva::win32::ResEntry>& entries, WORD type,
+const orva::kernel::ResEntry* find(const std::vector<orva::kernel::ResEntry>& entries, WORD type,
                                   WORD id)
 {
     for (const auto& e : entries)
@@ -53,23 +53,23 @@ int main(int argc, char** argv)
     if (!in)
         return fail(resPath, "cannot be opened");
     const std::vector<BYTE> file{std::istreambuf_iterator<char>(in), {}};
-    const auto entries = orva::win32::ParseResFile(file);
+    const auto entries = orva::kernel::ParseResFile(file);
     if (!entries)
         return fail(resPath, "is not a resource file");
-    const orva::win32::ResEntry* groupEntry = find(*entries, kIconGroupType, groupId);
+    const orva::kernel::ResEntry* groupEntry = find(*entries, kIconGroupType, groupId);
     const auto group =
-        groupEntry != nullptr ? orva::win32::ParseIconGroup(groupEntry->data) : std::nullopt;
+        groupEntry != nullptr ? orva::kernel::ParseIconGroup(groupEntry->data) : std::nullopt;
     if (!group)
         return fail(resPath, "has no icon " + std::to_string(groupId));
-    const orva::win32::IconGroupEntry* chosen = nullptr;
+    const orva::kernel::IconGroupEntry* chosen = nullptr;
     for (const auto& e : *group)
         if (e.width == size && e.height == size &&
             (chosen == nullptr || e.bitCount > chosen->bitCount))
             chosen = &e;
-    const orva::win32::ResEntry* imageEntry =
+    const orva::kernel::ResEntry* imageEntry =
         chosen != nullptr ? find(*entries, kIconType, chosen->id) : nullptr;
     const auto image =
-        imageEntry != nullptr ? orva::win32::ParseIconImage(imageEntry->data) : std::nullopt;
+        imageEntry != nullptr ? orva::kernel::ParseIconImage(imageEntry->data) : std::nullopt;
     if (!image)
         return fail(resPath, "has no " + std::to_string(size) + " x " + std::to_string(size) +
                                  " image in icon " + std::to_string(groupId));

@@ -15,18 +15,18 @@ constexpr int kCellSize = 30;
 constexpr char kBackground = '.';
 constexpr art::Rgb kBlack{0, 0, 0};
 
-std::uint8_t palette_index(std::vector<art::Rgb>& palette, art::Rgb colour)
+std::uint8_t palette_index(std::vector<art::Rgb>& palette, art::Rgb color)
 {
     for (std::size_t i = 0; i < palette.size(); ++i)
     {
-        if (palette[i] == colour)
+        if (palette[i] == color)
             return static_cast<std::uint8_t>(i);
     }
-    palette.push_back(colour);
+    palette.push_back(color);
     return static_cast<std::uint8_t>(palette.size() - 1);
 }
 
-bool build(const art::ArtFile& file, art::IndexedImage& colour, art::IndexedImage& mono,
+bool build(const art::ArtFile& file, art::IndexedImage& color, art::IndexedImage& mono,
            std::string& error)
 {
     if (file.images.size() != kCells)
@@ -35,7 +35,7 @@ bool build(const art::ArtFile& file, art::IndexedImage& colour, art::IndexedImag
         return false;
     }
     std::vector<art::Rgb> palette;
-    for (art::IndexedImage* strip : {&colour, &mono})
+    for (art::IndexedImage* strip : {&color, &mono})
     {
         strip->width = kCells * kCellSize;
         strip->height = kCellSize;
@@ -80,12 +80,12 @@ bool build(const art::ArtFile& file, art::IndexedImage& colour, art::IndexedImag
                 }
                 const auto at =
                     static_cast<std::size_t>(y * kCells * kCellSize + cell * kCellSize + x);
-                colour.pixels[at] = ink;
+                color.pixels[at] = ink;
                 mono.pixels[at] = symbol == kBackground ? background : black;
             }
         }
     }
-    colour.palette = palette;
+    color.palette = palette;
     mono.palette = palette;
     return true;
 }
@@ -103,11 +103,11 @@ int main(int argc, char** argv)
     if (!file)
         return 1;
     std::string error;
-    art::IndexedImage colour;
+    art::IndexedImage color;
     art::IndexedImage mono;
-    if (!build(*file, colour, mono, error))
+    if (!build(*file, color, mono, error))
         return art::report_failure(argv[1], error);
-    const bool saved = art::save_file(argv[2], art::encode_bmp8(colour)) &&
+    const bool saved = art::save_file(argv[2], art::encode_bmp8(color)) &&
                        art::save_file(argv[3], art::encode_bmp8(mono));
     return saved ? 0 : 1;
 }

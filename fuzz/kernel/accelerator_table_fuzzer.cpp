@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto entries = orva::win32::ParseAcceleratorTable(std::span<const BYTE>(data, size));
+    const auto entries = orva::kernel::ParseAcceleratorTable(std::span<const BYTE>(data, size));
     if (entries && (entries->empty() || entries->size() * 8 > size))
         std::abort();
     return 0;

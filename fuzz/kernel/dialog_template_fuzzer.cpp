@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto dialog = orva::win32::ParseDialogTemplate(std::span<const BYTE>(data, size));
+    const auto dialog = orva::kernel::ParseDialogTemplate(std::span<const BYTE>(data, size));
     if (!dialog)
         return 0;
     for (const auto& item : dialog->items)

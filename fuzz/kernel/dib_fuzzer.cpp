@@ -8,7 +8,7 @@
 
 namespace
 {
-void touch(const orva::win32::Dib& dib)
+void touch(const orva::kernel::Dib& dib)
 {
     if (dib.bits.size() != dib.stride * static_cast<std::size_t>(dib.height))
         std::abort();
@@ -28,9 +28,9 @@ void touch(const orva::win32::Dib& dib)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const BYTE> bytes(data, size);
-    if (const auto dib = orva::win32::ParseDib(bytes))
+    if (const auto dib = orva::kernel::ParseDib(bytes))
         touch(*dib);
-    if (const auto icon = orva::win32::ParseIconImage(bytes))
+    if (const auto icon = orva::kernel::ParseIconImage(bytes))
     {
         touch(icon->color);
         (void)icon->MaskAt(icon->color.width - 1, 0);

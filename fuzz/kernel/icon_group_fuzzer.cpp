@@ -7,13 +7,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto group = orva::win32::ParseIconGroup(std::span<const BYTE>(data, size));
+    const auto group = orva::kernel::ParseIconGroup(std::span<const BYTE>(data, size));
     if (!group)
         return 0;
     if (group->empty() || 6 + group->size() * 14 > size)
         std::abort();
     for (int cx : {16, 32, 48, 256})
-        if (orva::win32::BestIconEntry(*group, cx, cx) == nullptr)
+        if (orva::kernel::BestIconEntry(*group, cx, cx) == nullptr)
             std::abort();
     return 0;
 }

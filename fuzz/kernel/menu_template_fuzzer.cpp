@@ -9,9 +9,9 @@
 namespace
 {
 
-std::size_t Walk(const std::vector<orva::win32::MenuTemplateItem>& items, int depth)
+std::size_t Walk(const std::vector<orva::kernel::MenuTemplateItem>& items, int depth)
 {
-    if (!items.empty() && depth > orva::win32::kMenuTemplateMaxDepth)
+    if (!items.empty() && depth > orva::kernel::kMenuTemplateMaxDepth)
         std::abort();
     std::size_t units = 0;
     for (const auto& item : items)
@@ -23,7 +23,7 @@ std::size_t Walk(const std::vector<orva::win32::MenuTemplateItem>& items, int de
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto items = orva::win32::ParseMenuTemplate(std::span<const BYTE>(data, size));
+    const auto items = orva::kernel::ParseMenuTemplate(std::span<const BYTE>(data, size));
     if (items && Walk(*items, 1) * 2 > size)
         std::abort();
     return 0;

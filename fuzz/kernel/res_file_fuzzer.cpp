@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const BYTE> bytes(data, size);
-    const auto entries = orva::win32::ParseResFile(bytes);
+    const auto entries = orva::kernel::ParseResFile(bytes);
     if (!entries)
         return 0;
     for (const auto& entry : *entries)

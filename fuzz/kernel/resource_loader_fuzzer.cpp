@@ -18,7 +18,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    HMODULE module = orva::win32::LoadResourceModule(std::span<const BYTE>(data, size));
+    HMODULE module = orva::kernel::LoadResourceModule(std::span<const BYTE>(data, size));
     for (int type : {2, 3, 4, 5, 6, 9, 14, 16, 24})
         for (int id : {1, 7, 100, 102, 128, 129, 130, 131})
         {
@@ -31,26 +31,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             {
             case 2:
             case 3:
-                (void)orva::win32::ParseDib(resource);
-                (void)orva::win32::ParseIconImage(resource);
+                (void)orva::kernel::ParseDib(resource);
+                (void)orva::kernel::ParseIconImage(resource);
                 break;
             case 4:
-                (void)orva::win32::ParseMenuTemplate(resource);
+                (void)orva::kernel::ParseMenuTemplate(resource);
                 break;
             case 5:
-                (void)orva::win32::ParseDialogTemplate(resource);
+                (void)orva::kernel::ParseDialogTemplate(resource);
                 break;
             case 6:
-                (void)orva::win32::ParseStringBlock(resource);
+                (void)orva::kernel::ParseStringBlock(resource);
                 break;
             case 9:
-                (void)orva::win32::ParseAcceleratorTable(resource);
+                (void)orva::kernel::ParseAcceleratorTable(resource);
                 break;
             case 14:
-                (void)orva::win32::ParseIconGroup(resource);
+                (void)orva::kernel::ParseIconGroup(resource);
                 break;
             case 16:
-                (void)orva::win32::ParseVersionBlock(resource);
+                (void)orva::kernel::ParseVersionBlock(resource);
                 break;
             default:
                 break;
@@ -61,6 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (LoadString(module, id, text, sizeof text) >= static_cast<int>(sizeof text))
             std::abort();
     (void)FindResource(module, "NAME", "TYPE");
-    orva::win32::FreeResourceModule(module);
+    orva::kernel::FreeResourceModule(module);
     return 0;
 }

@@ -8,14 +8,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto block = orva::win32::ParseStringBlock(std::span<const BYTE>(data, size));
+    const auto block = orva::kernel::ParseStringBlock(std::span<const BYTE>(data, size));
     if (!block)
         return 0;
     std::size_t units = 0;
     for (const auto& text : *block)
     {
         units += text.size();
-        if (orva::win32::ToAnsi(text).size() > text.size())
+        if (orva::kernel::ToAnsi(text).size() > text.size())
             std::abort();
     }
     if (32 + units * 2 > size)

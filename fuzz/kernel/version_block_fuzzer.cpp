@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto info = orva::win32::ParseVersionBlock(std::span<const BYTE>(data, size));
+    const auto info = orva::kernel::ParseVersionBlock(std::span<const BYTE>(data, size));
     if (!info)
         return 0;
     (void)info->String(u"040904b0", u"FileVersion");

@@ -53,10 +53,10 @@ CTestApp& TestApp()
     return theApp;
 }
 
-std::uint32_t ScreenColour(COLORREF colour)
+std::uint32_t ScreenColor(COLORREF color)
 {
-    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) |
-           (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
+    return (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
 }
 
 AfxTest::AfxTest() : m_windowsBefore(orva::user::LiveWindowCount())
@@ -152,7 +152,7 @@ void AfxTest::OpenSystemMenuAndChoose(char mnemonic)
     host.Key(static_cast<std::uint16_t>(mnemonic));
 }
 
-std::uint32_t AfxTest::ColourAt(HWND hWnd, POINT client) const
+std::uint32_t AfxTest::ColorAt(HWND hWnd, POINT client) const
 {
     ::ClientToScreen(hWnd, &client);
     return host.ComposedScreen().at(client.x, client.y);

@@ -63,7 +63,7 @@ protected:
     // A point of the window's caption that hits the close box.
     static POINT CloseBoxOf(HWND hWnd);
     // The colour a person sees at a window's client point.
-    std::uint32_t ColourAt(HWND hWnd, POINT client) const;
+    std::uint32_t ColorAt(HWND hWnd, POINT client) const;
 
     host::HeadlessHost host;
 
@@ -74,6 +74,6 @@ private:
 };
 
 // The colour of a COLORREF as the screen shows it (0x00RRGGBB).
-std::uint32_t ScreenColour(COLORREF colour);
+std::uint32_t ScreenColor(COLORREF color);
 
 } // namespace orva::test

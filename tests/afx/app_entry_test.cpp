@@ -75,7 +75,7 @@ TEST_F(AppEntry, TheTitleStringNamesTheApplication)
     std::ifstream file(AFX_TITLE_RES_FILE, std::ios::binary);
     const std::vector<BYTE> bytes{std::istreambuf_iterator<char>(file), {}};
     ASSERT_FALSE(bytes.empty());
-    HMODULE titled = orva::win32::LoadResourceModule(bytes);
+    HMODULE titled = orva::kernel::LoadResourceModule(bytes);
     std::string name;
     TestApp().onInitInstance = [&]
     {
@@ -87,7 +87,7 @@ TEST_F(AppEntry, TheTitleStringNamesTheApplication)
     AfxWinMain(titled, nullptr, commandLine, SW_SHOWNORMAL);
 
     EXPECT_EQ(name, "Titled Application");
-    orva::win32::FreeResourceModule(titled);
+    orva::kernel::FreeResourceModule(titled);
 }
 
 TEST_F(AppEntry, AGivenNameIsKept)

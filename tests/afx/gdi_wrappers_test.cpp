@@ -37,10 +37,10 @@ protected:
 };
 
 // A memory DC with a colour bitmap of its own, restored before both go.
-class ColourCanvas
+class ColorCanvas
 {
 public:
-    ColourCanvas(int width, int height)
+    ColorCanvas(int width, int height)
     {
         m_dc.CreateCompatibleDC(nullptr);
         m_bitmap.CreateBitmap(width, height, 1, 32, nullptr);
@@ -48,9 +48,9 @@ public:
         RECT all{0, 0, width, height};
         FillRect(m_dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
-    ~ColourCanvas() { m_dc.SelectObject(m_old); }
-    ColourCanvas(const ColourCanvas&) = delete;
-    ColourCanvas& operator=(const ColourCanvas&) = delete;
+    ~ColorCanvas() { m_dc.SelectObject(m_old); }
+    ColorCanvas(const ColorCanvas&) = delete;
+    ColorCanvas& operator=(const ColorCanvas&) = delete;
 
     CDC& dc() { return m_dc; }
     COLORREF at(int x, int y) const { return GetPixel(m_dc, x, y); }
@@ -428,7 +428,7 @@ TEST_F(GdiWrappers, SelectObjectReturnsThePreviousObject)
 
 TEST_F(GdiWrappers, BitBltCopiesFromTheSourceWrapperAtTheGivenOffsets)
 {
-    ColourCanvas source(8, 8), target(8, 8);
+    ColorCanvas source(8, 8), target(8, 8);
     SetPixel(source.dc(), 5, 6, kRed);
     SetPixel(source.dc(), 6, 6, kBlue);
     EXPECT_TRUE(target.dc().BitBlt(1, 2, 2, 1, &source.dc(), 5, 6, SRCCOPY));
@@ -454,7 +454,7 @@ TEST_F(GdiWrappers, SetTextColorAndSetBkColorReachTheirDC)
     SetPixel(mono, 0, 0, kBlack);
     SetPixel(mono, 1, 0, kWhite);
 
-    ColourCanvas target(2, 1);
+    ColorCanvas target(2, 1);
     EXPECT_EQ(target.dc().SetTextColor(kRed), kBlack);
     EXPECT_EQ(target.dc().SetBkColor(kBlue), kWhite);
     target.dc().BitBlt(0, 0, 2, 1, &mono, 0, 0, SRCCOPY);
@@ -471,7 +471,7 @@ TEST_F(GdiWrappers, SetTextColorAndSetBkColorReachTheirDC)
     mono.SelectObject(old);
 }
 
-std::vector<COLORREF> PixelsOf(ColourCanvas& canvas, int width, int height)
+std::vector<COLORREF> PixelsOf(ColorCanvas& canvas, int width, int height)
 {
     std::vector<COLORREF> pixels;
     for (int y = 0; y < height; ++y)
@@ -483,7 +483,7 @@ std::vector<COLORREF> PixelsOf(ColourCanvas& canvas, int width, int height)
 // The wrappers draw exactly what the calls they stand for draw.
 TEST_F(GdiWrappers, DrawFrameControlAndDrawIconDrawAsTheSystemCallsDo)
 {
-    ColourCanvas viaWrapper(32, 32), direct(32, 32);
+    ColorCanvas viaWrapper(32, 32), direct(32, 32);
     RECT frame{2, 2, 30, 20};
     EXPECT_TRUE(viaWrapper.dc().DrawFrameControl(&frame, DFC_BUTTON, DFCS_BUTTONPUSH));
     RECT same = frame;
@@ -492,17 +492,17 @@ TEST_F(GdiWrappers, DrawFrameControlAndDrawIconDrawAsTheSystemCallsDo)
     // An opaque red icon: a red colour image and an all-zero mask.
     CDC work;
     work.CreateCompatibleDC(nullptr);
-    CBitmap colour, andMask;
-    colour.CreateBitmap(16, 16, 1, 32, nullptr);
+    CBitmap color, andMask;
+    color.CreateBitmap(16, 16, 1, 32, nullptr);
     andMask.CreateBitmap(16, 16, 1, 1, nullptr);
     RECT all{0, 0, 16, 16};
-    CBitmap* old = work.SelectObject(&colour);
+    CBitmap* old = work.SelectObject(&color);
     CBrush red(kRed);
     FillRect(work, &all, red);
     work.SelectObject(&andMask);
     FillRect(work, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     work.SelectObject(old);
-    ICONINFO info{TRUE, 8, 8, andMask, colour};
+    ICONINFO info{TRUE, 8, 8, andMask, color};
     HICON icon = CreateIconIndirect(&info);
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(viaWrapper.dc().DrawIcon(4, 24, icon));

@@ -31,7 +31,7 @@ protected:
     }
 
     // Inside a control, away from its text: the bottom-right corner.
-    std::uint32_t ColourInsideItem(int nID) const
+    std::uint32_t ColorInsideItem(int nID) const
     {
         RECT r;
         ::GetWindowRect(::GetDlgItem(dlg.m_hWnd, nID), &r);
@@ -53,28 +53,28 @@ TEST_F(Reflection, AButtonThatHandlesItsClickKeepsItFromTheParent)
     EXPECT_THAT(dlg.calls, ElementsAre("reflected to the button", "derived: Plain"));
 }
 
-TEST_F(Reflection, AStaticAnsweringItsColourMessagePaintsWithItsOwnBrush)
+TEST_F(Reflection, AStaticAnsweringItsColorMessagePaintsWithItsOwnBrush)
 {
-    std::uint32_t coloured = 0;
+    std::uint32_t colored = 0;
     std::uint32_t plain = 0;
     std::uint32_t background = 0;
     Then(
         [&]
         {
-            coloured = ColourInsideItem(IDC_COLOURED);
-            plain = ColourInsideItem(IDC_FIELD);
-            background = ColourAt(dlg.m_hWnd, {2, 2});
+            colored = ColorInsideItem(IDC_COLORED);
+            plain = ColorInsideItem(IDC_FIELD);
+            background = ColorAt(dlg.m_hWnd, {2, 2});
             ClickItem(dlg, IDOK);
         });
 
     RunApp();
 
-    EXPECT_EQ(coloured, ScreenColour(kStaticColour));
-    EXPECT_EQ(plain, ScreenColour(::GetSysColor(COLOR_BTNFACE)));
-    EXPECT_EQ(background, ScreenColour(kDialogColour));
+    EXPECT_EQ(colored, ScreenColor(kStaticColor));
+    EXPECT_EQ(plain, ScreenColor(::GetSysColor(COLOR_BTNFACE)));
+    EXPECT_EQ(background, ScreenColor(kDialogColor));
     // The parent was asked for all three: the reflection is the base class's answer.
     EXPECT_THAT(dlg.ctlColorAsked, Contains("dialog"));
-    EXPECT_THAT(dlg.ctlColorAsked, Contains(std::to_string(IDC_COLOURED)));
+    EXPECT_THAT(dlg.ctlColorAsked, Contains(std::to_string(IDC_COLORED)));
     EXPECT_THAT(dlg.ctlColorAsked, Contains(std::to_string(IDC_FIELD)));
 }
 
@@ -108,9 +108,9 @@ TEST_F(Reflection, AnOwnerDrawnButtonPaintsThroughDrawItemReleasedAndPressed)
 
     RunApp();
 
-    EXPECT_EQ(released, ScreenColour(kKeyColour));
-    EXPECT_EQ(pressed, ScreenColour(kPressedKeyColour));
-    EXPECT_EQ(releasedAgain, ScreenColour(kKeyColour));
+    EXPECT_EQ(released, ScreenColor(kKeyColor));
+    EXPECT_EQ(pressed, ScreenColor(kPressedKeyColor));
+    EXPECT_EQ(releasedAgain, ScreenColor(kKeyColor));
     EXPECT_THAT(
         dlg.m_keys[0].draws,
         Contains(Pair(static_cast<UINT>(ODA_SELECT),

@@ -13,20 +13,20 @@ void CReflectingButton::OnClicked()
         calls->push_back("reflected to the button");
 }
 
-BEGIN_MESSAGE_MAP(CColouredStatic, CWnd)
+BEGIN_MESSAGE_MAP(CColoredStatic, CWnd)
 ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
-CColouredStatic::CColouredStatic() : m_brush(::CreateSolidBrush(kStaticColour)) {}
+CColoredStatic::CColoredStatic() : m_brush(::CreateSolidBrush(kStaticColor)) {}
 
-CColouredStatic::~CColouredStatic()
+CColoredStatic::~CColoredStatic()
 {
     ::DeleteObject(m_brush);
 }
 
-HBRUSH CColouredStatic::CtlColor(CDC* pDC, UINT)
+HBRUSH CColoredStatic::CtlColor(CDC* pDC, UINT)
 {
-    pDC->SetBkColor(kStaticColour);
+    pDC->SetBkColor(kStaticColor);
     return m_brush;
 }
 
@@ -57,7 +57,7 @@ void CKey::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     draws.emplace_back(lpDrawItemStruct->itemAction, lpDrawItemStruct->itemState);
     const bool pressed = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
-    HBRUSH brush = ::CreateSolidBrush(pressed ? kPressedKeyColour : kKeyColour);
+    HBRUSH brush = ::CreateSolidBrush(pressed ? kPressedKeyColor : kKeyColor);
     ::FillRect(lpDrawItemStruct->hDC, &lpDrawItemStruct->rcItem, brush);
     ::DeleteObject(brush);
 }
@@ -101,9 +101,9 @@ BOOL CMainDlg::OnInitDialog()
 {
     GetWindowRect(&rectAtInit);
     CDialog::OnInitDialog();
-    m_dialogBrush = ::CreateSolidBrush(kDialogColour);
+    m_dialogBrush = ::CreateSolidBrush(kDialogColor);
     m_reflecting.SubclassDlgItem(IDC_REFLECTING, this);
-    m_coloured.SubclassDlgItem(IDC_COLOURED, this);
+    m_colored.SubclassDlgItem(IDC_COLORED, this);
     m_fieldCounter.SubclassDlgItem(IDC_FIELD, this);
 
     CMenu* pSysMenu = GetSystemMenu(FALSE);

@@ -17,10 +17,10 @@ namespace orva::test
 
 using CallLog = std::vector<std::string>;
 
-constexpr COLORREF kDialogColour = RGB(0, 64, 128);
-constexpr COLORREF kStaticColour = RGB(200, 40, 40);
-constexpr COLORREF kKeyColour = RGB(40, 160, 40);
-constexpr COLORREF kPressedKeyColour = RGB(250, 200, 0);
+constexpr COLORREF kDialogColor = RGB(0, 64, 128);
+constexpr COLORREF kStaticColor = RGB(200, 40, 40);
+constexpr COLORREF kKeyColor = RGB(40, 160, 40);
+constexpr COLORREF kPressedKeyColor = RGB(250, 200, 0);
 
 // A push button that handles its own click.
 class CReflectingButton : public CButton
@@ -34,11 +34,11 @@ protected:
 };
 
 // A static that answers its parent's WM_CTLCOLORSTATIC itself.
-class CColouredStatic : public CWnd
+class CColoredStatic : public CWnd
 {
 public:
-    CColouredStatic();
-    virtual ~CColouredStatic();
+    CColoredStatic();
+    virtual ~CColoredStatic();
 
 protected:
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
@@ -103,7 +103,7 @@ public:
     RECT rectAtInit{};                      // the window rectangle OnInitDialog found
 
     CReflectingButton m_reflecting;
-    CColouredStatic m_coloured;
+    CColoredStatic m_colored;
     CTextCounter m_fieldCounter;
     CKey m_keys[2];
 

@@ -33,7 +33,7 @@ class AboutBox : public ::testing::TestWithParam<Opening>
 {
 };
 
-TEST_P(AboutBox, OpensWithTheCheckBoxShowingTheColourMode)
+TEST_P(AboutBox, OpensWithTheCheckBoxShowingTheColorMode)
 {
     const Opening& opening = GetParam();
     ProgramRun run;
@@ -54,7 +54,7 @@ TEST_P(AboutBox, OpensWithTheCheckBoxShowingTheColourMode)
             ASSERT_NE(box, p.Calculator());
             EXPECT_FALSE(IsWindowEnabled(p.Calculator())) << "the calculator waits for the box";
             EXPECT_EQ(IsDlgButtonChecked(box, IDC_COLOR),
-                      opening.mode == Strip::Colour ? BST_CHECKED : BST_UNCHECKED);
+                      opening.mode == Strip::Color ? BST_CHECKED : BST_UNCHECKED);
             p.Type(VK_ESCAPE);
         },
         [&](ProgramRun& p)
@@ -68,13 +68,13 @@ TEST_P(AboutBox, OpensWithTheCheckBoxShowingTheColourMode)
 
 INSTANTIATE_TEST_SUITE_P(
     Openings, AboutBox,
-    ::testing::Values(Opening{"colour mode with Alt Space", Strip::Colour, false},
+    ::testing::Values(Opening{"colour mode with Alt Space", Strip::Color, false},
                       Opening{"black mode with Alt Space", Strip::Black, false},
-                      Opening{"colour mode from the caption icon", Strip::Colour, true},
+                      Opening{"colour mode from the caption icon", Strip::Color, true},
                       Opening{"black mode from the caption icon", Strip::Black, true}),
     TestNameOf<Opening>);
 
-TEST(AboutBoxEscape, LeavesTheColourModeAsItWasAfterTheCheckBoxWasTurnedOver)
+TEST(AboutBoxEscape, LeavesTheColorModeAsItWasAfterTheCheckBoxWasTurnedOver)
 {
     Seen before;
     ProgramRun run;
@@ -95,7 +95,7 @@ TEST(AboutBoxEscape, LeavesTheColourModeAsItWasAfterTheCheckBoxWasTurnedOver)
         [&](ProgramRun& p)
         {
             ExpectSame(Look(p), before);
-            EXPECT_TRUE(KeysShow(p, Strip::Colour));
+            EXPECT_TRUE(KeysShow(p, Strip::Color));
             p.ChooseAbout();
         },
         [](ProgramRun& p)
@@ -121,7 +121,7 @@ TEST_P(AboutBoxOk, OnAnUnchangedStateLeavesTheCalculatorAsItWas)
     const Strip mode = GetParam();
     const std::string hive =
         HiveWithSetting(ThisApplicationName(), "\"ColorMode\"=dword:0000000" +
-                                                   std::string(mode == Strip::Colour ? "1" : "0"));
+                                                   std::string(mode == Strip::Color ? "1" : "0"));
     Seen before;
     ProgramRun run;
     run.hive->write(hive);
@@ -149,7 +149,7 @@ TEST_P(AboutBoxOk, OnAnUnchangedStateLeavesTheCalculatorAsItWas)
     EXPECT_EQ(run.hive->read(), hive);
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourModes, AboutBoxOk, ::testing::Values(Strip::Colour, Strip::Black),
+INSTANTIATE_TEST_SUITE_P(ColorModes, AboutBoxOk, ::testing::Values(Strip::Color, Strip::Black),
                          ::testing::PrintToStringParamName());
 
 // How a person ends the program: each way ends it at once, with no window of

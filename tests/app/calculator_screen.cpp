@@ -19,7 +19,7 @@ std::string Hex(std::uint32_t pixel)
     return text;
 }
 
-std::uint32_t FaceColour()
+std::uint32_t FaceColor()
 {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     return static_cast<std::uint32_t>(GetRValue(face)) << 16 |
@@ -79,7 +79,7 @@ Image KeyImage(const ProgramRun& run, int key)
 
 ::testing::AssertionResult ShowsCell(const Image& key, int cell, Strip strip, int shift)
 {
-    const std::uint32_t face = FaceColour();
+    const std::uint32_t face = FaceColor();
     for (int y = 0; y < kCellSize; ++y)
         for (int x = 0; x < kCellSize; ++x)
         {
@@ -128,7 +128,7 @@ Image KeyImage(const ProgramRun& run, int key)
 
 std::optional<Strip> StripShown(const ProgramRun& run, const std::vector<int>& word)
 {
-    for (const Strip strip : {Strip::Colour, Strip::Black})
+    for (const Strip strip : {Strip::Color, Strip::Black})
         if (KeysShow(run, strip) && StripShows(run.ClientArea(run.Calculator()), word, strip))
             return strip;
     return std::nullopt;

@@ -31,7 +31,7 @@ Image Read(const std::string& file)
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
         {
-            const art_test::Rgb c = bmp->colour(x, y);
+            const art_test::Rgb c = bmp->color(x, y);
             image.pixels.push_back(static_cast<std::uint32_t>(c.r) << 16 |
                                    static_cast<std::uint32_t>(c.g) << 8 | c.b);
         }
@@ -42,7 +42,7 @@ Image Read(const std::string& file)
 
 const char* NameOf(Strip strip)
 {
-    return strip == Strip::Colour ? "colour" : "black";
+    return strip == Strip::Color ? "colour" : "black";
 }
 
 std::ostream& operator<<(std::ostream& out, Strip strip)
@@ -52,9 +52,9 @@ std::ostream& operator<<(std::ostream& out, Strip strip)
 
 const Image& StripImage(Strip strip)
 {
-    static const Image colour = Read(kStripFiles[0]);
+    static const Image color = Read(kStripFiles[0]);
     static const Image black = Read(kStripFiles[1]);
-    return strip == Strip::Colour ? colour : black;
+    return strip == Strip::Color ? color : black;
 }
 
 void CopyStripsTo(const std::filesystem::path& folder)

@@ -14,7 +14,7 @@ namespace orva::test
 
 enum class Strip
 {
-    Colour,
+    Color,
     Black,
 };
 

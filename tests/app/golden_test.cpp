@@ -41,11 +41,11 @@ std::vector<int> FullWord()
 }
 
 const std::vector<Scene> kScenes = {
-    {"calculator empty", Strip::Colour, {}, false},
-    {"calculator six", Strip::Colour, {1, 2, 3}, false},
-    {"calculator 32 letters", Strip::Colour, FullWord(), false},
+    {"calculator empty", Strip::Color, {}, false},
+    {"calculator six", Strip::Color, {1, 2, 3}, false},
+    {"calculator 32 letters", Strip::Color, FullWord(), false},
     {"calculator black", Strip::Black, {1, 2, 3}, false},
-    {"about box", Strip::Colour, {1, 2, 3}, true},
+    {"about box", Strip::Color, {1, 2, 3}, true},
 };
 
 std::string GoldenPath(const Scene& scene)

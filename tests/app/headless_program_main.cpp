@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < switches; ++i)
     {
         steps.push_back(WriteStripShown);
-        Append(steps, SwitchColourMode());
+        Append(steps, SwitchColorMode());
     }
     steps.push_back(WriteStripShown);
     steps.push_back([](ProgramRun& p) { p.Click(p.Control(IDOK)); });

@@ -196,7 +196,7 @@ void ProgramRun::ChooseAbout()
     host.Key('A');
 }
 
-std::vector<ProgramRun::Step> SwitchColourMode()
+std::vector<ProgramRun::Step> SwitchColorMode()
 {
     return {
         [](ProgramRun& p) { p.ChooseAbout(); },

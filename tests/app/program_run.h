@@ -89,7 +89,7 @@ private:
 
 // A person switching the colour mode: the system menu's About item, a click
 // on the About box's check box, OK.
-std::vector<ProgramRun::Step> SwitchColourMode();
+std::vector<ProgramRun::Step> SwitchColorMode();
 
 void Append(std::vector<ProgramRun::Step>& steps, const std::vector<ProgramRun::Step>& more);
 

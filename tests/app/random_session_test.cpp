@@ -59,7 +59,7 @@ private:
     std::vector<int> m_word;
     bool m_resultShown = false; // the result field is empty until a key or Clear
     int m_hover = -1;
-    Strip m_mode = Strip::Colour;
+    Strip m_mode = Strip::Color;
     int m_toggles = 0; // of the check box, since the About box opened
     std::deque<std::string> m_recent;
 };
@@ -234,7 +234,7 @@ void Session::InAboutBox(ProgramRun& p)
     if (!closed)
         return;
     if (confirmed && m_toggles % 2 == 1)
-        m_mode = m_mode == Strip::Colour ? Strip::Black : Strip::Colour;
+        m_mode = m_mode == Strip::Color ? Strip::Black : Strip::Color;
     m_place = Place::Calculator;
 }
 

@@ -28,7 +28,7 @@ TEST_P(WordStrip, ShowsTheWordFromTheRightAndBlankSlotsAfterIt)
     steps.push_back(
         [&](ProgramRun& p)
         {
-            EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), sequence.word, Strip::Colour));
+            EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), sequence.word, Strip::Color));
             p.ClickExit();
         });
     ProgramRun run;
@@ -72,7 +72,7 @@ TEST_P(KeyGlyphs, ShowTheirCellOverTheButtonFace)
              }});
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourModes, KeyGlyphs, ::testing::Values(Strip::Colour, Strip::Black),
+INSTANTIATE_TEST_SUITE_P(ColorModes, KeyGlyphs, ::testing::Values(Strip::Color, Strip::Black),
                          ::testing::PrintToStringParamName());
 
 // While the mouse button is held down on a key its glyph stands one pixel to
@@ -89,14 +89,14 @@ TEST_P(HeldKey, ShowsItsGlyphOnePixelToTheRight)
         [&](ProgramRun& p) { p.PressKey(key); },
         [&](ProgramRun& p)
         {
-            EXPECT_TRUE(ShowsCell(KeyImage(p, key), key, Strip::Colour, 1));
+            EXPECT_TRUE(ShowsCell(KeyImage(p, key), key, Strip::Color, 1));
             p.Release();
         },
         [&](ProgramRun& p)
         {
-            EXPECT_TRUE(ShowsCell(KeyImage(p, key), key, Strip::Colour, 0));
+            EXPECT_TRUE(ShowsCell(KeyImage(p, key), key, Strip::Color, 0));
             const std::vector<int> word = key == kDeleteKey ? std::vector<int>{} : std::vector{key};
-            EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), word, Strip::Colour));
+            EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), word, Strip::Color));
             p.ClickExit();
         },
     });
@@ -107,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, HeldKey, ::testing::Values(1, 9, 12, 23, 29));
 // The first screen after OK shows every key and every letter of the word from
 // the other strip, with no key left in the old colours; a second switch, made
 // with the keyboard, brings the first strip back.
-TEST(ColourSwitch, RepaintsTheKeysAndTheStripFromTheOtherStrip)
+TEST(ColorSwitch, RepaintsTheKeysAndTheStripFromTheOtherStrip)
 {
     const std::vector<int> word = {1, 2, 3, 12, 22, 29};
     std::vector<ProgramRun::Step> steps;
     for (const int key : word)
         steps.push_back([key](ProgramRun& p) { p.ClickKey(key); });
-    Append(steps, SwitchColourMode());
+    Append(steps, SwitchColorMode());
     steps.push_back(
         [&](ProgramRun& p)
         {
@@ -129,8 +129,8 @@ TEST(ColourSwitch, RepaintsTheKeysAndTheStripFromTheOtherStrip)
     steps.push_back(
         [&](ProgramRun& p)
         {
-            EXPECT_TRUE(KeysShow(p, Strip::Colour));
-            EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), word, Strip::Colour));
+            EXPECT_TRUE(KeysShow(p, Strip::Color));
+            EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), word, Strip::Color));
             p.ClickExit();
         });
     ProgramRun run;

@@ -118,7 +118,7 @@ std::string ResultOf(const std::vector<int>& word)
 
 void ExpectWord(const ProgramRun& p, const std::vector<int>& word)
 {
-    EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), word, Strip::Colour));
+    EXPECT_TRUE(StripShows(p.ClientArea(p.Calculator()), word, Strip::Color));
     EXPECT_EQ(p.FieldText(IDC_RESULT), ResultOf(word));
 }
 
@@ -225,14 +225,14 @@ TEST(Typing, AKeyShowsPressedWhileItsPhysicalKeyIsHeld)
         [&](ProgramRun& p) { Hold(p, k); },
         [&](ProgramRun& p)
         {
-            EXPECT_TRUE(ShowsCell(KeyImage(p, k.key), k.key, Strip::Colour, 1)) << "held";
+            EXPECT_TRUE(ShowsCell(KeyImage(p, k.key), k.key, Strip::Color, 1)) << "held";
             ExpectWord(p, {k.key});
             Let(p, k);
         },
         [&](ProgramRun& p)
         {
-            EXPECT_TRUE(ShowsCell(KeyImage(p, k.key), k.key, Strip::Colour)) << "let go";
-            EXPECT_TRUE(KeysShow(p, Strip::Colour));
+            EXPECT_TRUE(ShowsCell(KeyImage(p, k.key), k.key, Strip::Color)) << "let go";
+            EXPECT_TRUE(KeysShow(p, Strip::Color));
             p.ClickExit();
         },
     });

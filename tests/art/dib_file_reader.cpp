@@ -47,7 +47,7 @@ InfoHeader read_info(Cursor& c)
     h.bit_count = static_cast<std::uint16_t>(c.get(2));
     h.compression = c.get(4);
     c.skip(4 * 3); // image size, resolution
-    h.colours_used = c.get(4);
+    h.colors_used = c.get(4);
     c.get(4);
     return h;
 }
@@ -81,9 +81,9 @@ std::optional<Bmp> read_bmp8(const std::vector<std::uint8_t>& bytes)
     bmp.bits_offset = c.get(4);
     bmp.info = read_info(c);
     if (!c.ok || bmp.info.size != 40 || bmp.info.bit_count != 8 || bmp.info.width <= 0 ||
-        bmp.info.height == 0 || bmp.info.colours_used > 256)
+        bmp.info.height == 0 || bmp.info.colors_used > 256)
         return std::nullopt;
-    bmp.palette = read_palette(c, bmp.info.colours_used ? bmp.info.colours_used : 256);
+    bmp.palette = read_palette(c, bmp.info.colors_used ? bmp.info.colors_used : 256);
     const int height = bmp.info.height < 0 ? -bmp.info.height : bmp.info.height;
     const std::size_t row_bytes = stride(bmp.info.width, 8);
     if (!c.ok || bmp.bits_offset + row_bytes * static_cast<std::size_t>(height) > bytes.size())
@@ -121,7 +121,7 @@ std::optional<std::vector<IconEntry>> read_ico4(const std::vector<std::uint8_t>&
         IconEntry& e = entries.emplace_back();
         e.width = static_cast<int>(c.get(1));
         e.height = static_cast<int>(c.get(1));
-        e.colour_count = static_cast<int>(c.get(1));
+        e.color_count = static_cast<int>(c.get(1));
         c.get(1);
         e.planes = static_cast<int>(c.get(2));
         e.bit_count = static_cast<int>(c.get(2));
@@ -138,19 +138,19 @@ std::optional<std::vector<IconEntry>> read_ico4(const std::vector<std::uint8_t>&
         if (!image.ok || e.info.bit_count != 4 || e.info.width != e.width ||
             e.info.height != 2 * e.height)
             return std::nullopt;
-        e.palette = read_palette(image, e.info.colours_used ? e.info.colours_used : 16);
+        e.palette = read_palette(image, e.info.colors_used ? e.info.colors_used : 16);
         const int n = e.width;
-        const std::size_t colour_stride = stride(n, 4);
+        const std::size_t color_stride = stride(n, 4);
         const std::size_t mask_stride = stride(n, 1);
-        const std::size_t colour_at = image.at;
-        const std::size_t mask_at = colour_at + colour_stride * static_cast<std::size_t>(n);
+        const std::size_t color_at = image.at;
+        const std::size_t mask_at = color_at + color_stride * static_cast<std::size_t>(n);
         if (!image.ok || mask_at + mask_stride * static_cast<std::size_t>(n) > bytes.size())
             return std::nullopt;
         for (int y = n - 1; y >= 0; --y) // both bitmaps are stored bottom-up
         {
             for (int x = 0; x < n; ++x)
             {
-                std::uint8_t pair = bytes[colour_at + colour_stride * static_cast<std::size_t>(y) +
+                std::uint8_t pair = bytes[color_at + color_stride * static_cast<std::size_t>(y) +
                                           static_cast<std::size_t>(x / 2)];
                 e.pixels.push_back(x % 2 ? pair & 0x0F : pair >> 4);
                 std::uint8_t bits = bytes[mask_at + mask_stride * static_cast<std::size_t>(y) +

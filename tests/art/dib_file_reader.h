@@ -29,7 +29,7 @@ struct InfoHeader
     std::uint16_t planes = 0;
     std::uint16_t bit_count = 0;
     std::uint32_t compression = 0;
-    std::uint32_t colours_used = 0;
+    std::uint32_t colors_used = 0;
 };
 
 struct Bmp
@@ -40,7 +40,7 @@ struct Bmp
     std::vector<std::vector<std::uint8_t>> stored_rows; // in file order
     std::vector<std::uint8_t> top_down;                 // indices, top row first
 
-    Rgb colour(int x, int y) const
+    Rgb color(int x, int y) const
     {
         return palette.at(top_down.at(static_cast<std::size_t>(y * info.width + x)));
     }
@@ -53,7 +53,7 @@ struct IconEntry
 {
     int width = 0;
     int height = 0;
-    int colour_count = 0;
+    int color_count = 0;
     int planes = 0;
     int bit_count = 0;
     InfoHeader info;

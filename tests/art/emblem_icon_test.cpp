@@ -15,7 +15,7 @@ std::string built(const char* name)
     return std::string(ORVA_ART_DIR) + "/" + name;
 }
 
-TEST(Emblem, Is105By105EightBitUncompressedBottomUpWith256Colours)
+TEST(Emblem, Is105By105EightBitUncompressedBottomUpWith256Colors)
 {
     auto bmp = art_test::read_bmp8(art_test::read_file(built("emblem.bmp")));
     ASSERT_TRUE(bmp.has_value());
@@ -74,7 +74,7 @@ protected:
     std::vector<art_test::IconEntry> images;
 };
 
-TEST_F(Icon, Holds32And16PixelImagesIn16ColoursWithMasks)
+TEST_F(Icon, Holds32And16PixelImagesIn16ColorsWithMasks)
 {
     const int sizes[] = {32, 16};
     for (std::size_t i = 0; i < 2; ++i)
@@ -82,7 +82,7 @@ TEST_F(Icon, Holds32And16PixelImagesIn16ColoursWithMasks)
         const auto& e = images[i];
         EXPECT_EQ(e.width, sizes[i]);
         EXPECT_EQ(e.height, sizes[i]);
-        EXPECT_EQ(e.colour_count, 16);
+        EXPECT_EQ(e.color_count, 16);
         EXPECT_EQ(e.planes, 1);
         EXPECT_EQ(e.bit_count, 4);
         EXPECT_EQ(e.info.size, 40u);

@@ -30,7 +30,7 @@ const Bmp& strip(const char* name)
     return it->second;
 }
 
-const Bmp& colour_strip()
+const Bmp& color_strip()
 {
     return strip("glyphs_color.bmp");
 }
@@ -41,7 +41,7 @@ const Bmp& mono_strip()
 
 Rgb pixel(const Bmp& bmp, int cell, int x, int y)
 {
-    return bmp.colour(cell * kCell + x, y);
+    return bmp.color(cell * kCell + x, y);
 }
 
 struct Box
@@ -72,7 +72,7 @@ class BothStrips : public ::testing::TestWithParam<const char*>
 {
 };
 
-TEST_P(BothStrips, Are900By30EightBitUncompressedBottomUpWith256Colours)
+TEST_P(BothStrips, Are900By30EightBitUncompressedBottomUpWith256Colors)
 {
     auto bmp =
         art_test::read_bmp8(art_test::read_file(std::string(ORVA_ART_DIR) + "/" + GetParam()));
@@ -118,21 +118,21 @@ INSTANTIATE_TEST_SUITE_P(Glyphs, BothStrips,
 
 TEST(GlyphStrips, ShareOnePalette)
 {
-    ASSERT_EQ(colour_strip().palette.size(), 256u);
-    EXPECT_EQ(colour_strip().palette, mono_strip().palette);
+    ASSERT_EQ(color_strip().palette.size(), 256u);
+    EXPECT_EQ(color_strip().palette, mono_strip().palette);
 }
 
 TEST(GlyphStrips, HaveTheSameInkPixelForPixel)
 {
-    const Bmp& colour = colour_strip();
+    const Bmp& color = color_strip();
     const Bmp& mono = mono_strip();
-    ASSERT_FALSE(colour.top_down.empty());
+    ASSERT_FALSE(color.top_down.empty());
     ASSERT_FALSE(mono.top_down.empty());
     for (int y = 0; y < kCell; ++y)
     {
         for (int x = 0; x < kCells * kCell; ++x)
         {
-            ASSERT_EQ(colour.colour(x, y) == kBackground, mono.colour(x, y) == kBackground)
+            ASSERT_EQ(color.color(x, y) == kBackground, mono.color(x, y) == kBackground)
                 << "cell " << x / kCell << ", column " << x % kCell << ", row " << y;
         }
     }
@@ -146,7 +146,7 @@ TEST(GlyphStrips, DrawAllInkOfTheBlackStripBlack)
     {
         for (int x = 0; x < kCells * kCell; ++x)
         {
-            Rgb c = mono.colour(x, y);
+            Rgb c = mono.color(x, y);
             ASSERT_TRUE(c == kBackground || c == kBlack)
                 << "cell " << x / kCell << ", column " << x % kCell << ", row " << y;
         }
@@ -174,7 +174,7 @@ class CellInk : public ::testing::TestWithParam<Extent>
 TEST_P(CellInk, KeepsToItsRowsAndColumns)
 {
     const Extent want = GetParam();
-    Box box = ink_box(colour_strip(), want.cell);
+    Box box = ink_box(color_strip(), want.cell);
     EXPECT_EQ(box.top, want.top);
     EXPECT_EQ(box.bottom, want.bottom);
     if (want.exact_columns)
@@ -218,11 +218,11 @@ TEST(GlyphStrips, ThousandAlephIsLargerAndHeavierThanAleph)
         int n = 0;
         for (int y = 0; y < kCell; ++y)
             for (int x = 0; x < kCell; ++x)
-                n += pixel(colour_strip(), cell, x, y) != kBackground;
+                n += pixel(color_strip(), cell, x, y) != kBackground;
         return n;
     };
-    Box aleph = ink_box(colour_strip(), 1);
-    Box thousand = ink_box(colour_strip(), 29);
+    Box aleph = ink_box(color_strip(), 1);
+    Box thousand = ink_box(color_strip(), 29);
     EXPECT_GT(thousand.right - thousand.left, aleph.right - aleph.left);
     EXPECT_GT(count(29), count(1) * 5 / 4);
 }
@@ -239,7 +239,7 @@ TEST(GlyphStrips, ShowEveryWordableCellWholeInTheWordStripSlice)
             {
                 if (x >= 4 && x <= 23)
                     continue;
-                EXPECT_EQ(pixel(colour_strip(), cell, x, y), kBackground)
+                EXPECT_EQ(pixel(color_strip(), cell, x, y), kBackground)
                     << "cell " << cell << " has ink outside columns 4..23 at column " << x
                     << ", row " << y;
             }
@@ -248,7 +248,7 @@ TEST(GlyphStrips, ShowEveryWordableCellWholeInTheWordStripSlice)
 }
 
 // Every cell with a single ink colour uses that colour and nothing else.
-TEST(GlyphStrips, InkEachCellOfTheColourStripInItsColour)
+TEST(GlyphStrips, InkEachCellOfTheColorStripInItsColor)
 {
     const std::map<int, std::uint32_t> ink = {
         {1, 0xFFFFB3},  {2, 0xFFFF00},  {3, 0x0004F9},  {4, 0x0A9C00},  {5, 0xFF0000},
@@ -258,30 +258,30 @@ TEST(GlyphStrips, InkEachCellOfTheColourStripInItsColour)
         {23, 0x663C00}, {24, 0x7F2469}, {25, 0x0004F9}, {26, 0x2AFDD1}, {27, 0xFF0000},
         {28, 0x7F2469}, {29, 0xFFFFB3},
     };
-    for (auto [cell, colour] : ink)
+    for (auto [cell, color] : ink)
     {
         std::set<std::uint32_t> seen;
         for (int y = 0; y < kCell; ++y)
         {
             for (int x = 0; x < kCell; ++x)
             {
-                Rgb c = pixel(colour_strip(), cell, x, y);
+                Rgb c = pixel(color_strip(), cell, x, y);
                 if (c != kBackground)
                     seen.insert(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b);
             }
         }
-        EXPECT_EQ(seen, std::set<std::uint32_t>{colour}) << "cell " << cell;
+        EXPECT_EQ(seen, std::set<std::uint32_t>{color}) << "cell " << cell;
     }
 }
 
-std::map<std::uint32_t, int> colour_counts(int cell)
+std::map<std::uint32_t, int> color_counts(int cell)
 {
     std::map<std::uint32_t, int> counts;
     for (int y = 0; y < kCell; ++y)
     {
         for (int x = 0; x < kCell; ++x)
         {
-            Rgb c = pixel(colour_strip(), cell, x, y);
+            Rgb c = pixel(color_strip(), cell, x, y);
             if (c != kBackground)
                 ++counts[std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b];
         }
@@ -291,7 +291,7 @@ std::map<std::uint32_t, int> colour_counts(int cell)
 
 TEST(GlyphStrips, MixFourYellowsInTeth)
 {
-    auto counts = colour_counts(9);
+    auto counts = color_counts(9);
     EXPECT_EQ(counts.size(), 4u);
     EXPECT_EQ(counts[0xFFFF20], 7);
     EXPECT_EQ(counts[0xFFFF79], 3);
@@ -301,16 +301,16 @@ TEST(GlyphStrips, MixFourYellowsInTeth)
 
 TEST(GlyphStrips, GiveAyinOneStrayPixel)
 {
-    auto counts = colour_counts(16);
+    auto counts = color_counts(16);
     EXPECT_EQ(counts.size(), 2u);
     EXPECT_EQ(counts[0x795000], 1);
     EXPECT_GT(counts[0x882DCD], 0);
 }
 
-TEST(GlyphStrips, FillTheirBackgroundWithTheBackgroundColour)
+TEST(GlyphStrips, FillTheirBackgroundWithTheBackgroundColor)
 {
     // A corner of every cell is background in both strips, and the palette holds it once.
-    for (const Bmp* bmp : {&colour_strip(), &mono_strip()})
+    for (const Bmp* bmp : {&color_strip(), &mono_strip()})
     {
         for (int cell = 0; cell < kCells; ++cell)
             EXPECT_EQ(pixel(*bmp, cell, 0, 0), kBackground) << "cell " << cell;

@@ -73,7 +73,7 @@ def keys_difference(picture, key_rect, strips, strip, face):
     return None
 
 
-def hive_colour_mode(path):
+def hive_color_mode(path):
     """The ColorMode value a hive file holds, or None; ValueError when it
     holds the value more than once."""
     try:

@@ -31,7 +31,7 @@ import sys
 
 import pictures
 from calculator_look import (ALEPH, BETH, DELETE, FINAL_KAPH, GUIMEL, HEH, KEY_OFFSETS, KEY_SIZE,
-                             SHIN, SPACE, TAV, THOUSAND, TITLE, Strips, hive_colour_mode,
+                             SHIN, SPACE, TAV, THOUSAND, TITLE, Strips, hive_color_mode,
                              keys_difference, strip_difference)
 from desktop_roles import (about_box_wrong, frame_wrong, iconic, main_window_wrong, managed,
                            popup_menu_wrong, startup_wm_class)
@@ -357,15 +357,15 @@ class Session:
     def expect_same(self, what, window, before):
         self.expect(what, window, lambda picture: pictures.first_difference(picture, before))
 
-    def stored_colour_mode(self):
+    def stored_color_mode(self):
         """The ColorMode value the hive holds, or None."""
         try:
-            return hive_colour_mode(self.hive)
+            return hive_color_mode(self.hive)
         except ValueError as wrong:
             raise Failure(str(wrong))
 
     def expect_stored(self, mode, when):
-        stored = self.stored_colour_mode()
+        stored = self.stored_color_mode()
         if stored != mode:
             raise Failure(f"{when}, the hive holds ColorMode {stored}, not {mode}")
 
@@ -429,7 +429,7 @@ class Session:
         if not c.visible():
             raise Failure(f"the calculator went with the About box on {how}")
 
-    def click_colour(self, c, opened, clicked):
+    def click_color(self, c, opened, clicked):
         """The About box opened, showing `opened`, and its Color check box
         clicked, showing `clicked`."""
         box = self.open_about(c, opened)
@@ -437,8 +437,8 @@ class Session:
         box.shows(f"the About box with Color clicked ({clicked})", clicked)
         return box
 
-    def switch_colour(self, c, opened, clicked):
-        box = self.click_colour(c, opened, clicked)
+    def switch_color(self, c, opened, clicked):
+        box = self.click_color(c, opened, clicked)
         box.click("about-ok")
         self.close_about(c, box, "OK")
 
@@ -547,7 +547,7 @@ class Session:
     def run(self):
         for self.stage, run in (("the first start", self.first_run),
                                 ("the start in black", self.black_run),
-                                ("the last start", self.colour_run)):
+                                ("the last start", self.color_run)):
             run()
 
     def first_run(self):
@@ -596,7 +596,7 @@ class Session:
         box = self.open_about(c, "opened")
         self.click_behind_about(c, box, [SHIN])
 
-        self.switch_colour(c, "opened", "clicked")
+        self.switch_color(c, "opened", "clicked")
         c.shows("black after the switch", c.strip_shows([SHIN], "black"), c.keys_show("black"),
                 c.field_shows("result", " 300 "))
         c.move_over_key(FINAL_KAPH)
@@ -615,20 +615,20 @@ class Session:
         c.click_key(ALEPH)
         c.shows("a black Aleph", c.strip_shows([ALEPH], "black"), c.field_shows("result", " 1 "),
                 c.field_shows("hover", " 0 Aleph : 1"))
-        self.switch_colour(c, "black-opened", "black-clicked")
+        self.switch_color(c, "black-opened", "black-clicked")
         c.shows("colour after the switch back", c.strip_shows([ALEPH], "colour"),
                 c.keys_show("colour"))
-        self.click_colour(c, "opened", "clicked")
+        self.click_color(c, "opened", "clicked")
         self.expect_stored(0, "before SIGTERM")
         c.program.send_signal(signal.SIGTERM)
         c.wait_for_end("SIGTERM")
         self.expect_stored(1, "after SIGTERM with the About box open")
 
-    def colour_run(self):
+    def color_run(self):
         """A start in colour, whose About box a close request ends as Cancel."""
         c = self.start()
         c.shows_fresh("colour at the last start", "colour")
-        box = self.click_colour(c, "opened", "clicked")
+        box = self.click_color(c, "opened", "clicked")
         self.request_close(box.window)
         self.close_about(c, box, "a close request")
         c.shows("still colour after the close request", c.keys_show("colour"))

@@ -59,13 +59,13 @@ def read_bmp8(data):
         raise ValueError("not a BMP file")
     offset, = struct.unpack_from("<I", data, 10)
     header_size, width, height, _, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
-    colours_used, = struct.unpack_from("<I", data, 46)
+    colors_used, = struct.unpack_from("<I", data, 46)
     if bits != 8 or compression != 0 or height <= 0:
         raise ValueError("not an uncompressed bottom-up 8-bit BMP")
     palette_at = 14 + header_size
     palette = [bytes((data[palette_at + 4 * n + 2], data[palette_at + 4 * n + 1],
                       data[palette_at + 4 * n]))
-               for n in range(colours_used or 256)]
+               for n in range(colors_used or 256)]
     stride = (width + 3) // 4 * 4
     rows = []
     for y in range(height):

@@ -16,8 +16,8 @@
 #include <iterator>
 #include <string>
 
-using orva::win32::DialogTemplate;
-using orva::win32::NameOrOrdinal;
+using orva::kernel::DialogTemplate;
+using orva::kernel::NameOrOrdinal;
 
 namespace
 {
@@ -52,7 +52,7 @@ std::span<const BYTE> resource(LPCSTR type, int id)
 DialogTemplate dialog(int id)
 {
     const auto bytes = resource(RT_DIALOG, id);
-    auto parsed = orva::win32::ParseDialogTemplate(bytes);
+    auto parsed = orva::kernel::ParseDialogTemplate(bytes);
     if (!parsed)
         ADD_FAILURE() << "dialog " << id << " is missing or does not parse";
     return parsed.value_or(DialogTemplate{});
@@ -94,8 +94,8 @@ NameOrOrdinal text(const char16_t* value)
     return NameOrOrdinal::OfName(value);
 }
 
-constexpr WORD kButton = orva::win32::kButtonClassOrdinal;
-constexpr WORD kStatic = orva::win32::kStaticClassOrdinal;
+constexpr WORD kButton = orva::kernel::kButtonClassOrdinal;
+constexpr WORD kStatic = orva::kernel::kStaticClassOrdinal;
 
 TEST(Resources, CalculatorDialogTemplate)
 {
@@ -189,7 +189,7 @@ TEST(Resources, FrameworkStringLoadsTheAboutItem)
 
 TEST(Resources, VersionBlock)
 {
-    const auto info = orva::win32::ParseVersionBlock(resource(RT_VERSION, 1));
+    const auto info = orva::kernel::ParseVersionBlock(resource(RT_VERSION, 1));
     ASSERT_TRUE(info);
     ASSERT_TRUE(info->fixed);
     const auto& fixed = *info->fixed;
@@ -232,9 +232,9 @@ TEST(Resources, ManifestAsksForNothingMore)
     EXPECT_EQ(manifest.find("dependency"), std::string::npos) << "no common controls 6";
 }
 
-TEST(Resources, IconHasA32And16PixelImageIn16Colours)
+TEST(Resources, IconHasA32And16PixelImageIn16Colors)
 {
-    const auto group = orva::win32::ParseIconGroup(resource(RT_GROUP_ICON, IDR_MAINFRAME));
+    const auto group = orva::kernel::ParseIconGroup(resource(RT_GROUP_ICON, IDR_MAINFRAME));
     ASSERT_TRUE(group);
     ASSERT_EQ(group->size(), 2u);
     std::vector<int> sizes;
@@ -243,7 +243,7 @@ TEST(Resources, IconHasA32And16PixelImageIn16Colours)
         sizes.push_back(entry.width);
         EXPECT_EQ(entry.height, entry.width);
         EXPECT_EQ(entry.bitCount, 4);
-        const auto image = orva::win32::ParseIconImage(resource(RT_ICON, entry.id));
+        const auto image = orva::kernel::ParseIconImage(resource(RT_ICON, entry.id));
         ASSERT_TRUE(image) << entry.id;
         EXPECT_EQ(image->color.width, entry.width);
         EXPECT_EQ(image->color.height, entry.height);
@@ -273,7 +273,7 @@ TEST(Resources, BitmapsAreTheBuiltArtWithoutItsFileHeader)
     {
         SCOPED_TRACE(c.file);
         const auto bytes = resource(RT_BITMAP, c.id);
-        const auto dib = orva::win32::ParseDib(bytes);
+        const auto dib = orva::kernel::ParseDib(bytes);
         ASSERT_TRUE(dib);
         EXPECT_EQ(dib->width, c.width);
         EXPECT_EQ(dib->height, c.height);

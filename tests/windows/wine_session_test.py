@@ -46,7 +46,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import pictures  # noqa: E402
 from calculator_look import (ALEPH, BACKGROUND, BETH, DELETE, FINAL_KAPH, GLYPH_INSET,  # noqa: E402
                              GUIMEL, HEH, KEY_OFFSETS, KEY_SIZE, SHIN, SPACE, STRIP, TAV,
-                             THOUSAND, TITLE, Strips, hive_colour_mode, keys_difference,
+                             THOUSAND, TITLE, Strips, hive_color_mode, keys_difference,
                              strip_difference)
 from x_session import Timeout, XServer, end_on_signals, wait_until  # noqa: E402
 
@@ -61,7 +61,7 @@ ABOUT_CONTROLS = {"color": (151, 63, 32, 10), "ok": (83, 61, 50, 14)}
 # prefix is given it, so that both builds paint their keys in the same colours.
 # Wine also draws the windows' frames itself, as Windows does, rather than
 # leaving them to the window manager.
-CLASSIC_COLOURS = {
+CLASSIC_COLORS = {
     "ButtonFace": (192, 192, 192), "ButtonShadow": (128, 128, 128),
     "ButtonHilight": (255, 255, 255), "ButtonLight": (192, 192, 192),
     "ButtonDkShadow": (0, 0, 0), "ButtonText": (0, 0, 0), "GrayText": (128, 128, 128),
@@ -70,7 +70,7 @@ CLASSIC_COLOURS = {
     "Hilight": (0, 0, 128), "HilightText": (255, 255, 255), "MenuHilight": (0, 0, 128),
     "ActiveBorder": (192, 192, 192), "InactiveBorder": (192, 192, 192),
 }
-FACE = bytes(CLASSIC_COLOURS["ButtonFace"])
+FACE = bytes(CLASSIC_COLORS["ButtonFace"])
 
 # Further keys by index, beside those calculator_look names.
 DALETH, VAV, ZAIN, YOD, LAMED, MEM, SAMEKH, TZADDI, RESH, FINAL_MEM, FINAL_PEH = \
@@ -137,13 +137,13 @@ class Wine:
         try:
             self.wine("wineboot", "--init", timeout=WINE_TIMEOUT)
             self.run(self.server, "--wait", timeout=WINE_TIMEOUT)
-            colours = os.path.join(self.folder, "desktop.reg")
-            with open(colours, "w") as f:
+            colors = os.path.join(self.folder, "desktop.reg")
+            with open(colors, "w") as f:
                 f.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Colors]\n")
-                for name, rgb in CLASSIC_COLOURS.items():
+                for name, rgb in CLASSIC_COLORS.items():
                     f.write(f'"{name}"="{rgb[0]} {rgb[1]} {rgb[2]}"\n')
                 f.write('\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Decorated"="N"\n')
-            self.wine("regedit", "/S", colours)
+            self.wine("regedit", "/S", colors)
         except BaseException:
             self.close()
             raise
@@ -306,7 +306,7 @@ class WindowsBuild:
     def windows(self, program):
         return self.x.visible_windows(**{"class": "^orvanume\\.exe$"})
 
-    def stored_colour_mode(self):
+    def stored_color_mode(self):
         status, out = self.wine.wine("reg", "query", self.SETTING, "/v", "ColorMode", check=False)
         if status != 0:
             return None
@@ -338,9 +338,9 @@ class LinuxBuild:
     def windows(self, program):
         return self.x.visible_windows(pid=program.pid)
 
-    def stored_colour_mode(self):
+    def stored_color_mode(self):
         try:
-            return hive_colour_mode(self.hive)
+            return hive_color_mode(self.hive)
         except ValueError as wrong:
             raise Failure(str(wrong))
 
@@ -618,7 +618,7 @@ class Calculator:
         return [w for w in self.build.windows(self.program) if w != self.window]
 
     def expect_stored(self, mode, when):
-        stored = self.build.stored_colour_mode()
+        stored = self.build.stored_color_mode()
         if stored != mode:
             raise Failure(f"{self.build.name} build, {when}: ColorMode is {stored}, not {mode}")
 
@@ -870,7 +870,7 @@ def layout_differences(win, win_origin, lin, lin_origin):
             found.append(f"{name}: no frame found near {win_rects[name]}, {lin_rects[name]}")
             continue
         line = f"{name}: {a[2]} x {a[3]} at {a[:2]}, {b[2]} x {b[3]} at {b[:2]}"
-        frames = frame_colours(win, a), frame_colours(lin, b)
+        frames = frame_colors(win, a), frame_colors(lin, b)
         if frames[0] == frames[1]:
             found.append(line + "; the same frame")
             continue
@@ -901,7 +901,7 @@ def control_bounds(picture, rect, slack=4):
     return left[0], top[1], right[0] + 1 - left[0], bottom[1] + 1 - top[1]
 
 
-def frame_colours(picture, rect, depth=4):
+def frame_colors(picture, rect, depth=4):
     """The colours `depth` pixels in from each side of a rectangle, at the
     middle of the side: left, top, right, bottom."""
     x, y, w, h = rect

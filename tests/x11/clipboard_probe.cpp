@@ -31,7 +31,7 @@ int Get()
     CloseClipboard();
     if (data == nullptr)
         return 1;
-    const std::string utf8 = orva::win32::ToUtf8(text);
+    const std::string utf8 = orva::kernel::ToUtf8(text);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
     return 0;
 }
@@ -43,7 +43,7 @@ int Set(const char* utf8)
                                  GetModuleHandleA(nullptr), nullptr);
     if (owner == nullptr || OpenClipboard(owner) == FALSE || EmptyClipboard() == FALSE)
         return 2;
-    const std::u16string text = orva::win32::FromUtf8(utf8);
+    const std::u16string text = orva::kernel::FromUtf8(utf8);
     const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (void* to = GlobalLock(block))

@@ -31,7 +31,7 @@ std::optional<GlyphStrip> GlyphStrip::load(const char* path)
         std::fprintf(stderr, "%s: not a BMP file\n", path);
         return std::nullopt;
     }
-    const auto dib = orva::win32::ParseDib(std::span(file).subspan(kFileHeaderSize));
+    const auto dib = orva::kernel::ParseDib(std::span(file).subspan(kFileHeaderSize));
     if (!dib || dib->width != kStripWidth || dib->height != kGlyphCellSize)
     {
         std::fprintf(stderr, "%s: not a strip of %d cells of %d x %d\n", path, kGlyphCells,

@@ -19,18 +19,18 @@ KeyCanvas::KeyCanvas(int width, int height, std::uint32_t background)
 {
 }
 
-void KeyCanvas::set(int x, int y, std::uint32_t colour)
+void KeyCanvas::set(int x, int y, std::uint32_t color)
 {
     if (x >= 0 && y >= 0 && x < m_width && y < m_height)
         m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-                 static_cast<std::size_t>(x)] = colour;
+                 static_cast<std::size_t>(x)] = color;
 }
 
-void KeyCanvas::fill(Box box, std::uint32_t colour)
+void KeyCanvas::fill(Box box, std::uint32_t color)
 {
     for (int y = box.y; y < box.y + box.height; ++y)
         for (int x = box.x; x < box.x + box.width; ++x)
-            set(x, y, colour);
+            set(x, y, color);
 }
 
 void KeyCanvas::raised_key(Box box, std::uint32_t face)
@@ -46,7 +46,7 @@ void KeyCanvas::raised_key(Box box, std::uint32_t face)
     fill({right, box.y, 1, box.height}, kDarkShadow);
 }
 
-void KeyCanvas::text(int x, int y, std::string_view label, std::uint32_t colour)
+void KeyCanvas::text(int x, int y, std::string_view label, std::uint32_t color)
 {
     for (const char c : label)
     {
@@ -54,7 +54,7 @@ void KeyCanvas::text(int x, int y, std::string_view label, std::uint32_t colour)
         for (int row = 0; row < kLabelGlyphHeight; ++row)
             for (int column = 0; column < kLabelGlyphWidth; ++column)
                 if (rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#')
-                    set(x + column, y + row, colour);
+                    set(x + column, y + row, color);
         x += kLabelAdvance;
     }
 }

@@ -27,11 +27,11 @@ public:
     int height() const { return m_height; }
     std::span<const std::uint32_t> pixels() const { return m_pixels; }
 
-    void fill(Box box, std::uint32_t colour);
+    void fill(Box box, std::uint32_t color);
     // A raised push button as the classic look draws it: white above and to
     // the left, grey and black below and to the right, around a plain face.
     void raised_key(Box box, std::uint32_t face);
-    void text(int x, int y, std::string_view label, std::uint32_t colour);
+    void text(int x, int y, std::string_view label, std::uint32_t color);
     // Text as the classic look grays a disabled item: grey ink over a white
     // copy one pixel down and to the right.
     void grayed_text(int x, int y, std::string_view label);
@@ -41,7 +41,7 @@ public:
                std::uint32_t clear);
 
 private:
-    void set(int x, int y, std::uint32_t colour);
+    void set(int x, int y, std::uint32_t color);
 
     int m_width;
     int m_height;

@@ -27,8 +27,8 @@ constexpr int kMargin = 8;
 constexpr int kGlyphGap = 3;                    // between a key's plain and shifted letter
 constexpr int kLabelInset = 4;                  // from the key's outer edge
 constexpr int kGlyphTop = 14;                   // the glyph cell's top row within a key
-constexpr std::uint32_t kFaceColour = 0xC0C0C0; // the classic button face
-constexpr std::uint32_t kLabelColour = 0x000000;
+constexpr std::uint32_t kFaceColor = 0xC0C0C0; // the classic button face
+constexpr std::uint32_t kLabelColor = 0x000000;
 constexpr char kShiftArrow = '^';
 
 // The letters a key enters, plain and then with Shift when that differs.
@@ -65,21 +65,21 @@ void draw_letters(KeyCanvas& canvas, const GlyphStrip& strip, const std::vector<
         canvas.stamp(x, box.y + kGlyphTop, glyph.pixels, glyph.width, strip.background());
         if (i > 0)
             canvas.text(x + (glyph.width - kLabelGlyphWidth) / 2, box.y + kLabelInset,
-                        {&kShiftArrow, 1}, kLabelColour);
+                        {&kShiftArrow, 1}, kLabelColor);
         x += glyph.width + kGlyphGap;
     }
 }
 
 void draw_key(KeyCanvas& canvas, const GlyphStrip& strip, const PhysicalKey& key, Box box)
 {
-    canvas.raised_key(box, kFaceColour);
+    canvas.raised_key(box, kFaceColor);
     const std::vector<int> letters = letters_of(key);
     const int label_x = box.x + kLabelInset;
     const int label_y = box.y + kLabelInset;
     if (letters.empty())
         canvas.grayed_text(label_x, label_y, key.label);
     else
-        canvas.text(label_x, label_y, key.label, kLabelColour);
+        canvas.text(label_x, label_y, key.label, kLabelColor);
     draw_letters(canvas, strip, letters, box);
 }
 

@@ -19,17 +19,17 @@ namespace
 constexpr int kSize = 105;
 constexpr double kCentre = 52.0;
 
-struct Colour
+struct Color
 {
     int r, g, b;
-    auto operator<=>(const Colour&) const = default;
+    auto operator<=>(const Color&) const = default;
 };
 
-constexpr Colour kField{24, 36, 92};
-constexpr Colour kGold{232, 184, 64};
-constexpr Colour kWhite{244, 244, 236};
+constexpr Color kField{24, 36, 92};
+constexpr Color kGold{232, 184, 64};
+constexpr Color kWhite{244, 244, 236};
 
-Colour mix(Colour under, Colour over, double alpha)
+Color mix(Color under, Color over, double alpha)
 {
     // Eight steps of blending keep the palette small enough for text art.
     alpha = std::round(std::clamp(alpha, 0.0, 1.0) * 8) / 8;
@@ -53,7 +53,7 @@ double ring(int x, int y, double inner, double outer)
     return hits / 16.0;
 }
 
-void letters(std::vector<Colour>& image, std::string_view text, int top)
+void letters(std::vector<Color>& image, std::string_view text, int top)
 {
     const int width = static_cast<int>(text.size()) * 6 - 1;
     int left = static_cast<int>(kCentre) - width / 2;
@@ -87,12 +87,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot open %s\n", argv[1]);
         return 1;
     }
-    std::vector<Colour> image(kSize * kSize, kField);
+    std::vector<Color> image(kSize * kSize, kField);
     for (int y = 0; y < kSize; ++y)
     {
         for (int x = 0; x < kSize; ++x)
         {
-            Colour& c = image[static_cast<std::size_t>(y * kSize + x)];
+            Color& c = image[static_cast<std::size_t>(y * kSize + x)];
             c = mix(c, kGold, ring(x, y, 46.5, 50.5) + ring(x, y, 42.0, 43.5));
         }
     }
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     {
         for (int x = 0; x < aleph_width; ++x)
         {
-            Colour& c = image[static_cast<std::size_t>((aleph_top + y) * kSize + aleph_left + x)];
+            Color& c = image[static_cast<std::size_t>((aleph_top + y) * kSize + aleph_left + x)];
             c = mix(c, kGold, aleph[static_cast<std::size_t>(y * aleph_width + x)]);
         }
     }
@@ -112,9 +112,9 @@ int main(int argc, char** argv)
 
     const std::string symbols =
         ".abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-*/=<>#@$%&";
-    std::map<Colour, char> key;
-    std::vector<Colour> order;
-    for (Colour c : image)
+    std::map<Color, char> key;
+    std::vector<Color> order;
+    for (Color c : image)
     {
         if (!key.contains(c))
         {
@@ -133,7 +133,7 @@ int main(int argc, char** argv)
                 "; Drafted by tools/sketch/sketch_emblem from %s.\n\n"
                 "image emblem 105 105\n",
                 std::filesystem::path(argv[1]).filename().c_str());
-    for (Colour c : order)
+    for (Color c : order)
         std::printf("key %c #%02X%02X%02X\n", key[c], c.r, c.g, c.b);
     for (int y = 0; y < kSize; ++y)
     {

@@ -13,7 +13,7 @@
 namespace orva::gdi
 {
 
-HBITMAP BitmapFromDib(const orva::win32::Dib& dib, bool mono)
+HBITMAP BitmapFromDib(const orva::kernel::Dib& dib, bool mono)
 {
     HBITMAP h = CreateBitmap(dib.width, dib.height, 1, mono ? 1 : 32, nullptr);
     Bitmap* bitmap = FindBitmap(h);
@@ -45,7 +45,7 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName)
     const DWORD size = SizeofResource(hInstance, found);
     if (bytes == nullptr)
         return nullptr;
-    auto dib = orva::win32::ParseDib(std::span(static_cast<const BYTE*>(bytes), size));
+    auto dib = orva::kernel::ParseDib(std::span(static_cast<const BYTE*>(bytes), size));
     if (!dib)
     {
         SetLastError(ERROR_BAD_FORMAT);
@@ -84,23 +84,23 @@ HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flIn
     }
     // Lay the pieces out as a packed DIB so that one reader checks them all.
     const BITMAPINFOHEADER& h = pbmi->bmiHeader;
-    std::size_t colours = h.biClrUsed;
-    if (colours == 0 && h.biBitCount <= 8)
-        colours = std::size_t{1} << h.biBitCount;
-    if (colours > 256)
+    std::size_t colors = h.biClrUsed;
+    if (colors == 0 && h.biBitCount <= 8)
+        colors = std::size_t{1} << h.biBitCount;
+    if (colors > 256)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     std::size_t masks =
         h.biCompression == BI_BITFIELDS && h.biSize == sizeof(BITMAPINFOHEADER) ? 12 : 0;
-    std::size_t infoSize = h.biSize + masks + colours * sizeof(RGBQUAD);
+    std::size_t infoSize = h.biSize + masks + colors * sizeof(RGBQUAD);
     std::size_t bitsSize =
-        orva::win32::DibStride(width, h.biBitCount) * static_cast<std::size_t>(height);
+        orva::kernel::DibStride(width, h.biBitCount) * static_cast<std::size_t>(height);
     std::vector<BYTE> packed(infoSize + bitsSize);
     std::memcpy(packed.data(), pbmi, infoSize);
     std::memcpy(packed.data() + infoSize, pjBits, bitsSize);
-    auto dib = orva::win32::ParseDib(packed);
+    auto dib = orva::kernel::ParseDib(packed);
     if (!dib)
     {
         SetLastError(ERROR_INVALID_PARAMETER);

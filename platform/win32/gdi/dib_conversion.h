@@ -11,6 +11,6 @@ namespace orva::gdi
 
 // A new bitmap handle holding the picture of `dib`, in colour or monochrome;
 // null (with the last error set) when it is too large.
-HBITMAP BitmapFromDib(const orva::win32::Dib& dib, bool mono);
+HBITMAP BitmapFromDib(const orva::kernel::Dib& dib, bool mono);
 
 } // namespace orva::gdi

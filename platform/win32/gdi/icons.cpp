@@ -94,7 +94,7 @@ HICON WINAPI CreateIconFromResourceEx(LPBYTE presbits, DWORD dwResSize, BOOL fIc
         hotspot = POINT{data[0] | (data[1] << 8), data[2] | (data[3] << 8)};
         data = data.subspan(4);
     }
-    auto image = orva::win32::ParseIconImage(data);
+    auto image = orva::kernel::ParseIconImage(data);
     if (!image || static_cast<long long>(image->color.width) * image->color.height > 1024 * 1024)
     {
         SetLastError(ERROR_INVALID_PARAMETER);

@@ -2,7 +2,7 @@
 
 #include "byte_cursor.h"
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 std::optional<std::vector<AcceleratorEntry>> ParseAcceleratorTable(std::span<const BYTE> data)
@@ -26,4 +26,4 @@ std::optional<std::vector<AcceleratorEntry>> ParseAcceleratorTable(std::span<con
     return std::nullopt;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 inline constexpr WORD kAcceleratorLastEntry = 0x0080;
@@ -25,4 +25,4 @@ struct AcceleratorEntry
 // follows that entry is not read.
 std::optional<std::vector<AcceleratorEntry>> ParseAcceleratorTable(std::span<const BYTE> data);
 
-} // namespace orva::win32
+} // namespace orva::kernel

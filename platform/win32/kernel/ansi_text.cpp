@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -55,4 +55,4 @@ std::u16string FromAnsi(std::string_view text)
     return result;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

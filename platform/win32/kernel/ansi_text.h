@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 std::string ToAnsi(std::u16string_view text);
 std::u16string FromAnsi(std::string_view text);
 
-} // namespace orva::win32
+} // namespace orva::kernel

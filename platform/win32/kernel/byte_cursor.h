@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 class ByteCursor
@@ -88,4 +88,4 @@ private:
     bool m_ok;
 };
 
-} // namespace orva::win32
+} // namespace orva::kernel

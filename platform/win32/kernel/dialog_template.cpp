@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -107,4 +107,4 @@ std::optional<DialogTemplate> ParseDialogTemplate(std::span<const BYTE> data)
     return dialog;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 // Predefined control classes as template ordinals.
@@ -55,4 +55,4 @@ struct DialogTemplate
 // Fails when the data ends early or does not hold as many items as it says.
 std::optional<DialogTemplate> ParseDialogTemplate(std::span<const BYTE> data);
 
-} // namespace orva::win32
+} // namespace orva::kernel

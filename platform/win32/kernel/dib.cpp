@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -229,4 +229,4 @@ bool IconImage::MaskAt(LONG x, LONG y) const
     return ((byte >> (7 - x % 8)) & 1) != 0;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 // Compression values of the bitmap header that this reader accepts.
@@ -63,4 +63,4 @@ struct IconImage
 
 std::optional<IconImage> ParseIconImage(std::span<const BYTE> data);
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -185,7 +185,7 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL hMem)
     return nullptr;
 }
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 std::size_t LiveGlobalMemoryCount()
@@ -195,4 +195,4 @@ std::size_t LiveGlobalMemoryCount()
     return heap.moveable.CountIf([](const Block&) { return true; }) + heap.fixed.size();
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 std::size_t LiveGlobalMemoryCount();
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -95,4 +95,4 @@ const IconGroupEntry* BestIconEntry(const IconGroup& group, int cx, int cy, int 
     return best;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 struct IconGroupEntry
@@ -34,4 +34,4 @@ std::optional<IconGroup> ParseIconGroup(std::span<const BYTE> data);
 // deepest colours up to `maxBitCount`.
 const IconGroupEntry* BestIconEntry(const IconGroup& group, int cx, int cy, int maxBitCount = 32);
 
-} // namespace orva::win32
+} // namespace orva::kernel

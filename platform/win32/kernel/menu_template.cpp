@@ -2,7 +2,7 @@
 
 #include "byte_cursor.h"
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -49,4 +49,4 @@ std::optional<std::vector<MenuTemplateItem>> ParseMenuTemplate(std::span<const B
     return items;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 inline constexpr WORD kMenuTemplatePopup = 0x0010; // MF_POPUP
@@ -35,4 +35,4 @@ struct MenuTemplateItem
 // or nesting deeper than kMenuTemplateMaxDepth.
 std::optional<std::vector<MenuTemplateItem>> ParseMenuTemplate(std::span<const BYTE> data);
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -38,7 +38,7 @@ bool SameAsciiNocase(std::string_view a, std::string_view b)
 HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
 {
     if (lpModuleName == nullptr)
-        return orva::win32::MainModule();
+        return orva::kernel::MainModule();
     // A name without an extension means ".dll"; a trailing point means none.
     std::string wanted = lpModuleName;
     const auto slash = wanted.find_last_of("\\/");
@@ -53,14 +53,14 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
     const std::string candidate =
         slash == std::string::npos ? std::filesystem::path(path).filename().string() : path;
     if (!candidate.empty() && SameAsciiNocase(candidate, wanted))
-        return orva::win32::MainModule();
+        return orva::kernel::MainModule();
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
 }
 
 DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
 {
-    if (hModule != nullptr && hModule != orva::win32::MainModule())
+    if (hModule != nullptr && hModule != orva::kernel::MainModule())
     {
         // Resource-only modules are data files, which have no module file name.
         SetLastError(ERROR_MOD_NOT_FOUND);

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <optional>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -102,4 +102,4 @@ HMODULE MainModule()
     return HandleOf(Modules().main);
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

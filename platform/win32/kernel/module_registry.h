@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 // Makes `resFile` (a compiled .res, alive for the whole process) the main
@@ -34,4 +34,4 @@ bool FindModuleResources(HMODULE module, ModuleResources& out);
 
 HMODULE MainModule();
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -52,4 +52,4 @@ bool SameResourceName(const NameOrOrdinal& stored, const NameOrOrdinal& wanted)
                               { return AsciiUpper(a) == AsciiUpper(b); });
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 struct NameOrOrdinal
@@ -39,4 +39,4 @@ NameOrOrdinal ReadNameOrOrdinal(ByteCursor& cursor);
 // them in upper case and FindResource accepts any case.
 bool SameResourceName(const NameOrOrdinal& stored, const NameOrOrdinal& wanted);
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -74,4 +74,4 @@ std::u16string FromOem(std::string_view text)
     return result;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

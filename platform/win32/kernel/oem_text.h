@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 std::string ToOem(std::u16string_view text);
 std::u16string FromOem(std::string_view text);
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -1,6 +1,6 @@
 #include "res_file.h"
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -63,4 +63,4 @@ std::optional<std::vector<ResEntry>> ParseResFile(std::span<const BYTE> file)
     return entries;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 struct ResEntry
@@ -29,4 +29,4 @@ struct ResEntry
 // a half-read resource table.
 std::optional<std::vector<ResEntry>> ParseResFile(std::span<const BYTE> file);
 
-} // namespace orva::win32
+} // namespace orva::kernel

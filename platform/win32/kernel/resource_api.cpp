@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string_view>
 
-using orva::win32::NameOrOrdinal;
-using orva::win32::ResEntry;
+using orva::kernel::NameOrOrdinal;
+using orva::kernel::ResEntry;
 
 namespace
 {
@@ -42,7 +42,7 @@ bool ToResourceId(LPCSTR value, NameOrOrdinal& id)
             return true;
         }
     }
-    id = NameOrOrdinal::OfName(orva::win32::FromAnsi(text));
+    id = NameOrOrdinal::OfName(orva::kernel::FromAnsi(text));
     return true;
 }
 
@@ -63,8 +63,8 @@ int LanguageRank(WORD language)
 
 const ResEntry* FindEntry(HMODULE module, LPCSTR type, LPCSTR name, bool anyLanguage, WORD language)
 {
-    orva::win32::ModuleResources resources;
-    if (!orva::win32::FindModuleResources(module, resources))
+    orva::kernel::ModuleResources resources;
+    if (!orva::kernel::FindModuleResources(module, resources))
     {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
@@ -84,10 +84,10 @@ const ResEntry* FindEntry(HMODULE module, LPCSTR type, LPCSTR name, bool anyLang
     const ResEntry* best = nullptr;
     for (const auto& entry : *resources.entries)
     {
-        if (!orva::win32::SameResourceName(entry.type, typeId))
+        if (!orva::kernel::SameResourceName(entry.type, typeId))
             continue;
         typeFound = true;
-        if (!orva::win32::SameResourceName(entry.name, nameId))
+        if (!orva::kernel::SameResourceName(entry.name, nameId))
             continue;
         nameFound = true;
         if (anyLanguage)
@@ -110,8 +110,8 @@ const ResEntry* FindEntry(HMODULE module, LPCSTR type, LPCSTR name, bool anyLang
 
 const ResEntry* CheckedEntry(HMODULE module, HRSRC resource)
 {
-    orva::win32::ModuleResources resources;
-    if (resource != nullptr && orva::win32::FindModuleResources(module, resources) &&
+    orva::kernel::ModuleResources resources;
+    if (resource != nullptr && orva::kernel::FindModuleResources(module, resources) &&
         resources.entries != nullptr)
     {
         for (const auto& entry : *resources.entries)
@@ -173,16 +173,16 @@ int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBuf
         return 0;
     }
     const ResEntry* entry =
-        FindEntry(hInstance, RT_STRING, MAKEINTRESOURCE(orva::win32::StringBlockId(uID)), true, 0);
+        FindEntry(hInstance, RT_STRING, MAKEINTRESOURCE(orva::kernel::StringBlockId(uID)), true, 0);
     if (entry == nullptr)
         return 0;
-    const auto block = orva::win32::ParseStringBlock(entry->data);
+    const auto block = orva::kernel::ParseStringBlock(entry->data);
     if (!block)
     {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return 0;
     }
-    const std::string text = orva::win32::ToAnsi((*block)[orva::win32::StringBlockSlot(uID)]);
+    const std::string text = orva::kernel::ToAnsi((*block)[orva::kernel::StringBlockSlot(uID)]);
     if (text.empty())
     {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);

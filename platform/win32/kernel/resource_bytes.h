@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 // Empty when there is no such resource; the last error is FindResource's.
@@ -22,4 +22,4 @@ inline std::span<const BYTE> ResourceBytes(HINSTANCE module, LPCSTR name, LPCSTR
     return {bytes, SizeofResource(module, info)};
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

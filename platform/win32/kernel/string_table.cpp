@@ -2,7 +2,7 @@
 
 #include "byte_cursor.h"
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 std::optional<StringBlock> ParseStringBlock(std::span<const BYTE> data)
@@ -21,4 +21,4 @@ std::optional<StringBlock> ParseStringBlock(std::span<const BYTE> data)
     return block;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 using StringBlock = std::array<std::u16string, 16>;
@@ -27,4 +27,4 @@ inline std::size_t StringBlockSlot(UINT id)
 // Fails when a count runs past the data; an empty slot is an empty string.
 std::optional<StringBlock> ParseStringBlock(std::span<const BYTE> data);
 
-} // namespace orva::win32
+} // namespace orva::kernel

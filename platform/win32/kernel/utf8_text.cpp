@@ -1,6 +1,6 @@
 #include "utf8_text.h"
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -139,4 +139,4 @@ std::u16string FromUtf8(std::string_view text)
     return out;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

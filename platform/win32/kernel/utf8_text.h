@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view text);
 
-} // namespace orva::win32
+} // namespace orva::kernel

@@ -2,7 +2,7 @@
 
 #include "byte_cursor.h"
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 namespace
@@ -121,4 +121,4 @@ std::optional<VersionInfo> ParseVersionBlock(std::span<const BYTE> data)
     return info;
 }
 
-} // namespace orva::win32
+} // namespace orva::kernel

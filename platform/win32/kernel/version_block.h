@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace orva::win32
+namespace orva::kernel
 {
 
 inline constexpr DWORD kFixedFileInfoSignature = 0xFEEF04BD;
@@ -60,4 +60,4 @@ struct VersionInfo
 // block of the wrong size or signature.
 std::optional<VersionInfo> ParseVersionBlock(std::span<const BYTE> data);
 
-} // namespace orva::win32
+} // namespace orva::kernel

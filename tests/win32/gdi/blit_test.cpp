@@ -103,7 +103,7 @@ TEST(Blit, OverlappingCopiesWithinOneBitmapReadTheOldPixels)
         EXPECT_EQ(s.at(x, 0), RGB(x - 2, 0, 0)) << x;
 }
 
-TEST(Blit, FillRectTakesASystemColourIndexPlusOneForABrush)
+TEST(Blit, FillRectTakesASystemColorIndexPlusOneForABrush)
 {
     orva::test::GdiLeakCheck leaks;
     Surface s(2, 2);

@@ -39,12 +39,12 @@ TEST(GdiObjects, ANewMemoryDCHasWhiteBackgroundBlackTextAndAOneByOneMonochromeBi
     DeleteDC(dc);
 }
 
-TEST(GdiObjects, BitmapsCompatibleWithAColourDCAreAtScreenDepth)
+TEST(GdiObjects, BitmapsCompatibleWithAColorDCAreAtScreenDepth)
 {
     orva::test::GdiLeakCheck leaks;
     HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP colour = CreateBitmap(4, 4, 1, 32, nullptr);
-    HGDIOBJ old = SelectObject(dc, colour);
+    HBITMAP color = CreateBitmap(4, 4, 1, 32, nullptr);
+    HGDIOBJ old = SelectObject(dc, color);
     HBITMAP compatible = CreateCompatibleBitmap(dc, 640, 30);
     BITMAP bm = Describe(compatible);
     EXPECT_EQ(bm.bmBitsPixel, GetDeviceCaps(dc, BITSPIXEL));
@@ -53,11 +53,11 @@ TEST(GdiObjects, BitmapsCompatibleWithAColourDCAreAtScreenDepth)
     EXPECT_EQ(bm.bmWidthBytes, 640 * 4);
     SelectObject(dc, old);
     DeleteObject(compatible);
-    DeleteObject(colour);
+    DeleteObject(color);
     DeleteDC(dc);
 }
 
-TEST(GdiObjects, DeviceCapsDescribeA96DpiTrueColourScreen)
+TEST(GdiObjects, DeviceCapsDescribeA96DpiTrueColorScreen)
 {
     HDC dc = CreateCompatibleDC(nullptr);
     EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 32);

@@ -75,21 +75,21 @@ const NamedRop kNamedRops[] = {
     {"WHITENESS", WHITENESS, [](unsigned, unsigned, unsigned) { return ~0u; }},
 };
 
-TEST(RasterOps, NamedOperationsOnColourPixelsFollowTheirFormulas)
+TEST(RasterOps, NamedOperationsOnColorPixelsFollowTheirFormulas)
 {
     orva::test::GdiLeakCheck leaks;
     // Distinct channel values so that every bit pattern of the three inputs occurs.
     const unsigned p = 0x3C5A96, s = 0x0FF0C3, d = 0xA5669A;
-    auto colour = [](unsigned v) { return RGB(v >> 16, (v >> 8) & 0xFF, v & 0xFF); };
+    auto color = [](unsigned v) { return RGB(v >> 16, (v >> 8) & 0xFF, v & 0xFF); };
     for (const NamedRop& op : kNamedRops)
     {
         SCOPED_TRACE(op.name);
-        EXPECT_EQ(Apply(op.rop, colour(p), colour(s), colour(d), false),
-                  colour(op.f(p, s, d) & 0xFFFFFF));
+        EXPECT_EQ(Apply(op.rop, color(p), color(s), color(d), false),
+                  color(op.f(p, s, d) & 0xFFFFFF));
     }
 }
 
-TEST(RasterOps, EveryTernaryCodeOnColourGivesItsOwnIndex)
+TEST(RasterOps, EveryTernaryCodeOnColorGivesItsOwnIndex)
 {
     // With pattern F0, source CC and destination AA in every channel, each
     // result bit is the code's bit for that input triple: the result is the code.
@@ -123,7 +123,7 @@ TEST(RasterOps, NamedOperationsOnMonochromePixels)
         }
 }
 
-TEST(RasterOps, ColourToMonochromeSetsOnlyTheSourceBackgroundColour)
+TEST(RasterOps, ColorToMonochromeSetsOnlyTheSourceBackgroundColor)
 {
     orva::test::GdiLeakCheck leaks;
     const COLORREF key = RGB(169, 180, 186);
@@ -138,40 +138,40 @@ TEST(RasterOps, ColourToMonochromeSetsOnlyTheSourceBackgroundColour)
         {RGB(255, 255, 255), RGB(0, 0, 0)}, // white is ink unless it is the background
         {RGB(0, 0, 0), RGB(0, 0, 0)},
     };
-    MemoryDC colour(4, 1, false), mono(4, 1, true);
+    MemoryDC color(4, 1, false), mono(4, 1, true);
     for (int i = 0; i < 4; ++i)
-        SetPixel(colour.hdc, i, 0, cases[i].source);
-    SetBkColor(colour.hdc, key);
-    ASSERT_TRUE(BitBlt(mono.hdc, 0, 0, 4, 1, colour.hdc, 0, 0, SRCCOPY));
+        SetPixel(color.hdc, i, 0, cases[i].source);
+    SetBkColor(color.hdc, key);
+    ASSERT_TRUE(BitBlt(mono.hdc, 0, 0, 4, 1, color.hdc, 0, 0, SRCCOPY));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(GetPixel(mono.hdc, i, 0), cases[i].expected) << "pixel " << i;
 }
 
-TEST(RasterOps, MonochromeToColourTakesTheDestinationTextAndBackgroundColours)
+TEST(RasterOps, MonochromeToColorTakesTheDestinationTextAndBackgroundColors)
 {
     orva::test::GdiLeakCheck leaks;
-    MemoryDC colour(2, 1, false), mono(2, 1, true);
+    MemoryDC color(2, 1, false), mono(2, 1, true);
     SetPixel(mono.hdc, 0, 0, RGB(0, 0, 0));
     SetPixel(mono.hdc, 1, 0, RGB(255, 255, 255));
     // The source DC's own colours play no part.
     SetTextColor(mono.hdc, RGB(1, 2, 3));
     SetBkColor(mono.hdc, RGB(4, 5, 6));
-    SetTextColor(colour.hdc, RGB(200, 10, 20));
-    SetBkColor(colour.hdc, RGB(30, 40, 250));
-    ASSERT_TRUE(BitBlt(colour.hdc, 0, 0, 2, 1, mono.hdc, 0, 0, SRCCOPY));
-    EXPECT_EQ(GetPixel(colour.hdc, 0, 0), RGB(200, 10, 20));
-    EXPECT_EQ(GetPixel(colour.hdc, 1, 0), RGB(30, 40, 250));
+    SetTextColor(color.hdc, RGB(200, 10, 20));
+    SetBkColor(color.hdc, RGB(30, 40, 250));
+    ASSERT_TRUE(BitBlt(color.hdc, 0, 0, 2, 1, mono.hdc, 0, 0, SRCCOPY));
+    EXPECT_EQ(GetPixel(color.hdc, 0, 0), RGB(200, 10, 20));
+    EXPECT_EQ(GetPixel(color.hdc, 1, 0), RGB(30, 40, 250));
 }
 
 TEST(RasterOps, ANewMemoryDCConvertsMonochromeToBlackAndWhite)
 {
-    MemoryDC colour(2, 1, false), mono(2, 1, true);
+    MemoryDC color(2, 1, false), mono(2, 1, true);
     SetPixel(mono.hdc, 1, 0, RGB(255, 255, 255));
     const RECT all{0, 0, 2, 1};
-    FillRect(colour.hdc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-    ASSERT_TRUE(BitBlt(colour.hdc, 0, 0, 2, 1, mono.hdc, 0, 0, SRCAND));
-    EXPECT_EQ(GetPixel(colour.hdc, 0, 0), RGB(0, 0, 0));
-    EXPECT_EQ(GetPixel(colour.hdc, 1, 0), RGB(128, 128, 128));
+    FillRect(color.hdc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    ASSERT_TRUE(BitBlt(color.hdc, 0, 0, 2, 1, mono.hdc, 0, 0, SRCAND));
+    EXPECT_EQ(GetPixel(color.hdc, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(color.hdc, 1, 0), RGB(128, 128, 128));
 }
 
 TEST(RasterOps, ASourceOperationWithoutASourceDCFails)

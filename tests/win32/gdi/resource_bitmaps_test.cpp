@@ -36,9 +36,9 @@ struct ResourceModule
     {
         test::Bytes file = test::res_file_start();
         test::add_resource(file, WORD{2}, WORD{129}, dib); // RT_BITMAP
-        module = orva::win32::LoadResourceModule(file.get());
+        module = orva::kernel::LoadResourceModule(file.get());
     }
-    ~ResourceModule() { orva::win32::FreeResourceModule(module); }
+    ~ResourceModule() { orva::kernel::FreeResourceModule(module); }
     ResourceModule(const ResourceModule&) = delete;
     ResourceModule& operator=(const ResourceModule&) = delete;
     HMODULE module;
@@ -97,13 +97,13 @@ TEST(ResourceBitmaps, CreateDIBitmapFollowsTheDCsFormat)
     EXPECT_EQ(bm.bmBitsPixel, 1);
     HBITMAP surface = CreateBitmap(1, 1, 1, 32, nullptr);
     HDC display = orva::gdi::CreateSurfaceDC(surface, POINT{0, 0}, {});
-    HBITMAP colour =
+    HBITMAP color =
         CreateDIBitmap(display, &info->bmiHeader, CBM_INIT, bits, info, DIB_RGB_COLORS);
-    GetObject(colour, sizeof bm, &bm);
+    GetObject(color, sizeof bm, &bm);
     EXPECT_EQ(bm.bmBitsPixel, 32);
-    EXPECT_EQ(PixelOf(colour, 2, 0), RGB(0, 0, 255));
+    EXPECT_EQ(PixelOf(color, 2, 0), RGB(0, 0, 255));
     DeleteObject(mono);
-    DeleteObject(colour);
+    DeleteObject(color);
     DeleteDC(display);
     DeleteObject(surface);
     DeleteDC(memory);

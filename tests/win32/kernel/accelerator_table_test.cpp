@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::ParseAcceleratorTable;
+using orva::kernel::ParseAcceleratorTable;
 
 namespace
 {

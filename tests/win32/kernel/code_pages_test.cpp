@@ -11,10 +11,10 @@
 namespace
 {
 
-using orva::win32::FromOem;
-using orva::win32::FromUtf8;
-using orva::win32::ToOem;
-using orva::win32::ToUtf8;
+using orva::kernel::FromOem;
+using orva::kernel::FromUtf8;
+using orva::kernel::ToOem;
+using orva::kernel::ToUtf8;
 
 TEST(Utf8Text, ValidTextRoundTrips)
 {

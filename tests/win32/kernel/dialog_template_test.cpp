@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::NameOrOrdinal;
-using orva::win32::ParseDialogTemplate;
+using orva::kernel::NameOrOrdinal;
+using orva::kernel::ParseDialogTemplate;
 
 namespace
 {
@@ -63,7 +63,7 @@ TEST(DialogTemplate, ExtendedTemplateFieldByField)
     EXPECT_EQ(button.cx, 23);
     EXPECT_EQ(button.cy, 10);
     EXPECT_EQ(button.id, 0xFFFFFFFFu);
-    EXPECT_TRUE(button.windowClass.IsOrdinal(orva::win32::kButtonClassOrdinal));
+    EXPECT_TRUE(button.windowClass.IsOrdinal(orva::kernel::kButtonClassOrdinal));
     EXPECT_EQ(button.title, NameOrOrdinal::OfName(u"Exit"));
     EXPECT_EQ(std::vector<BYTE>(button.creationData.begin(), button.creationData.end()),
               (std::vector<BYTE>{0xAA, 0xBB, 0xCC}));
@@ -71,7 +71,7 @@ TEST(DialogTemplate, ExtendedTemplateFieldByField)
     const auto& picture = dialog->items[1]; // DWORD-aligned after odd creation data
     EXPECT_EQ(picture.x, -3);
     EXPECT_EQ(picture.id, 1003u);
-    EXPECT_TRUE(picture.windowClass.IsOrdinal(orva::win32::kStaticClassOrdinal));
+    EXPECT_TRUE(picture.windowClass.IsOrdinal(orva::kernel::kStaticClassOrdinal));
     EXPECT_TRUE(picture.title.IsOrdinal(161));
     EXPECT_TRUE(picture.creationData.empty());
 }

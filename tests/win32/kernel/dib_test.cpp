@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::ParseDib;
-using orva::win32::ParseIconImage;
+using orva::kernel::ParseDib;
+using orva::kernel::ParseIconImage;
 using test::Bytes;
 using test::info_header;
 
@@ -93,7 +93,7 @@ TEST(Dib, BitfieldsMasksFollowTheInfoHeader)
     EXPECT_EQ(dib->ColorAt(0, 0), RGB(0, 255, 0));
 }
 
-TEST(Dib, CoreHeaderUsesThreeByteColours)
+TEST(Dib, CoreHeaderUsesThreeByteColors)
 {
     Bytes b;
     b.u32(12).u16(2).u16(1).u16(1).u16(1);
@@ -106,7 +106,7 @@ TEST(Dib, CoreHeaderUsesThreeByteColours)
     EXPECT_EQ(dib->ColorAt(1, 0), RGB(4, 5, 6));
 }
 
-TEST(Dib, IndexPastTheColourTableReadsBlack)
+TEST(Dib, IndexPastTheColorTableReadsBlack)
 {
     Bytes b = info_header(1, 1, 8, 0, 1);
     b.u32(0x00FFFFFF).u8(7).u8(0).u8(0).u8(0);
@@ -155,7 +155,7 @@ TEST(Dib, MalformedInputsFail)
     }
 }
 
-TEST(Dib, IconImageSplitsColourAndMask)
+TEST(Dib, IconImageSplitsColorAndMask)
 {
     // 2 x 2 at 4 bits: the header counts 4 rows (2 colour, 2 mask).
     Bytes b = info_header(2, 4, 4, 0, 2);

@@ -123,14 +123,14 @@ TEST(GlobalMemory, HandlesThatAreNoLiveBlockFailEveryCall)
 
 TEST(GlobalMemory, FreeingReleasesEvenALockedBlock)
 {
-    const std::size_t before = orva::win32::LiveGlobalMemoryCount();
+    const std::size_t before = orva::kernel::LiveGlobalMemoryCount();
     HGLOBAL moveable = GlobalAlloc(GHND, 32);
     HGLOBAL fixed = GlobalAlloc(GPTR, 32);
-    EXPECT_EQ(orva::win32::LiveGlobalMemoryCount(), before + 2);
+    EXPECT_EQ(orva::kernel::LiveGlobalMemoryCount(), before + 2);
     ASSERT_NE(GlobalLock(moveable), nullptr);
     EXPECT_EQ(GlobalFree(moveable), nullptr);
     EXPECT_EQ(GlobalFree(fixed), nullptr);
-    EXPECT_EQ(orva::win32::LiveGlobalMemoryCount(), before);
+    EXPECT_EQ(orva::kernel::LiveGlobalMemoryCount(), before);
     EXPECT_EQ(GlobalFree(nullptr), nullptr) << "nothing to free is no failure";
 }
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::BestIconEntry;
-using orva::win32::ParseIconGroup;
+using orva::kernel::BestIconEntry;
+using orva::kernel::ParseIconGroup;
 
 namespace
 {
@@ -59,7 +59,7 @@ TEST(IconGroup, BestEntryForASize)
         EXPECT_EQ(BestIconEntry(group, c.cx, c.cx)->id, c.id) << c.cx;
 }
 
-TEST(IconGroup, DeeperColoursWinAtTheSameSize)
+TEST(IconGroup, DeeperColorsWinAtTheSameSize)
 {
     test::Bytes b = group_header(2);
     add_entry(b, 32, 4, 1);

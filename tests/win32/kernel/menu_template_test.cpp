@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-using orva::win32::MenuTemplateItem;
-using orva::win32::ParseMenuTemplate;
+using orva::kernel::MenuTemplateItem;
+using orva::kernel::ParseMenuTemplate;
 
 namespace
 {
@@ -133,11 +133,11 @@ TEST(MenuTemplate, RefusesMalformedTemplates)
         {"a text without its terminator", {good.begin(), good.end() - 2}},
         {"an item cut after its options", {good.begin(), good.end() - 6}},
         {"an odd byte", {good.begin(), good.end() - 1}},
-        {"nesting deeper than menus go", nested(orva::win32::kMenuTemplateMaxDepth + 1)},
+        {"nesting deeper than menus go", nested(orva::kernel::kMenuTemplateMaxDepth + 1)},
     };
     for (const Refused& c : cases)
         EXPECT_FALSE(ParseMenuTemplate(c.bytes)) << c.name;
-    EXPECT_TRUE(ParseMenuTemplate(nested(orva::win32::kMenuTemplateMaxDepth)))
+    EXPECT_TRUE(ParseMenuTemplate(nested(orva::kernel::kMenuTemplateMaxDepth)))
         << "as deep as menus go";
 }
 

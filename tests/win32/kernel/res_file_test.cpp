@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::NameOrOrdinal;
-using orva::win32::ParseResFile;
+using orva::kernel::NameOrOrdinal;
+using orva::kernel::ParseResFile;
 
 namespace
 {

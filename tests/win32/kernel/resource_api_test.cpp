@@ -64,8 +64,8 @@ TEST(ResourceLookup, FailuresSetTheDocumentedError)
     std::vector<BYTE> corrupt = sample_res();
     corrupt.resize(corrupt.size() - 20);
     ResourceModule broken(corrupt);
-    HMODULE stale = orva::win32::LoadResourceModule(sample_res());
-    orva::win32::FreeResourceModule(stale);
+    HMODULE stale = orva::kernel::LoadResourceModule(sample_res());
+    orva::kernel::FreeResourceModule(stale);
 
     struct Case
     {

@@ -15,10 +15,10 @@ class ResourceModule
 {
 public:
     explicit ResourceModule(const std::vector<BYTE>& res)
-        : m_module(orva::win32::LoadResourceModule(res))
+        : m_module(orva::kernel::LoadResourceModule(res))
     {
     }
-    ~ResourceModule() { orva::win32::FreeResourceModule(m_module); }
+    ~ResourceModule() { orva::kernel::FreeResourceModule(m_module); }
     ResourceModule(const ResourceModule&) = delete;
     ResourceModule& operator=(const ResourceModule&) = delete;
     operator HMODULE() const { return m_module; }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::ParseStringBlock;
+using orva::kernel::ParseStringBlock;
 
 namespace
 {
@@ -31,8 +31,8 @@ TEST(StringBlock, IdsMapToBlocksOfSixteen)
     for (const Case& c :
          {Case{0, 1, 0}, Case{15, 1, 15}, Case{16, 2, 0}, Case{101, 7, 5}, Case{0xFFFF, 4096, 15}})
     {
-        EXPECT_EQ(orva::win32::StringBlockId(c.id), c.block) << c.id;
-        EXPECT_EQ(orva::win32::StringBlockSlot(c.id), c.slot) << c.id;
+        EXPECT_EQ(orva::kernel::StringBlockId(c.id), c.block) << c.id;
+        EXPECT_EQ(orva::kernel::StringBlockSlot(c.id), c.slot) << c.id;
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using orva::win32::ParseVersionBlock;
+using orva::kernel::ParseVersionBlock;
 
 namespace
 {

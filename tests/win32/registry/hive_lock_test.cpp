@@ -34,7 +34,7 @@ std::string read_file(const std::filesystem::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-LSTATUS set_colour_mode(DWORD mode)
+LSTATUS set_color_mode(DWORD mode)
 {
     return RegSetValueEx(HKEY_CURRENT_USER, "ColorMode", 0, REG_DWORD,
                          reinterpret_cast<const BYTE*>(&mode), sizeof mode);
@@ -56,7 +56,7 @@ TEST(HiveLock, HeldByAnotherProgramAChangeFailsAndReadingGoesOn)
             HKEY key = nullptr;
             DWORD mode = 9, size = sizeof mode;
             return std::vector<LSTATUS>{
-                set_colour_mode(1),
+                set_color_mode(1),
                 RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\ORVANUME", 0, KEY_READ, &key),
                 RegQueryValueEx(key, "ColorMode", nullptr, nullptr, reinterpret_cast<BYTE*>(&mode),
                                 &size),
@@ -71,7 +71,7 @@ TEST(HiveLock, HeldByAnotherProgramAChangeFailsAndReadingGoesOn)
         << errors;
 
     ::close(holder);
-    EXPECT_EQ(set_colour_mode(1), ERROR_SUCCESS) << "the lock given back, changes go on";
+    EXPECT_EQ(set_color_mode(1), ERROR_SUCCESS) << "the lock given back, changes go on";
 }
 
 struct PlantCase
@@ -134,7 +134,7 @@ TEST_P(PlantedLock, IsNeverUsedAndTheChangeFails)
     const auto plant_before = std::filesystem::symlink_status(lock).type();
 
     std::string errors;
-    const auto results = run_in_child([] { return std::vector<LSTATUS>{set_colour_mode(1)}; },
+    const auto results = run_in_child([] { return std::vector<LSTATUS>{set_color_mode(1)}; },
                                       std::nullopt, &errors);
     EXPECT_EQ(results, std::vector<LSTATUS>{ERROR_ACCESS_DENIED});
     EXPECT_EQ(hive.read(), kSettings);

@@ -70,7 +70,7 @@ ClipboardTest::ClipboardTest()
 {
     ClearClipboard();
     host.SetClipboardFromOutside(std::nullopt);
-    m_blocksBefore = win32::LiveGlobalMemoryCount();
+    m_blocksBefore = kernel::LiveGlobalMemoryCount();
     first = CreateTopLevel(0, 0, 50, 50, WS_POPUP);
     second = CreateTopLevel(60, 0, 50, 50, WS_POPUP);
 }
@@ -78,7 +78,7 @@ ClipboardTest::ClipboardTest()
 ClipboardTest::~ClipboardTest()
 {
     ClearClipboard();
-    EXPECT_EQ(win32::LiveGlobalMemoryCount(), m_blocksBefore)
+    EXPECT_EQ(kernel::LiveGlobalMemoryCount(), m_blocksBefore)
         << "global memory left behind by the test or the clipboard";
     DestroyWindow(first);
     DestroyWindow(second);

@@ -162,7 +162,7 @@ TEST_F(ClipboardRules, FormatsAreListedAsPlacedThenTheOnesMadeFromThem)
 
 TEST_F(ClipboardRules, TheClipboardFreesWhatItTookWhenItIsEmptied)
 {
-    const std::size_t before = orva::win32::LiveGlobalMemoryCount();
+    const std::size_t before = orva::kernel::LiveGlobalMemoryCount();
     HGLOBAL text = UnicodeBlock(u"first");
     ASSERT_TRUE(OpenClipboard(first));
     EmptyClipboard();
@@ -171,11 +171,11 @@ TEST_F(ClipboardRules, TheClipboardFreesWhatItTookWhenItIsEmptied)
     HANDLE oem = GetClipboardData(CF_OEMTEXT);
     ASSERT_NE(ansi, nullptr);
     EXPECT_EQ(GetClipboardData(CF_TEXT), ansi) << "made once, then kept";
-    EXPECT_EQ(orva::win32::LiveGlobalMemoryCount(), before + 3);
+    EXPECT_EQ(orva::kernel::LiveGlobalMemoryCount(), before + 3);
 
     HGLOBAL replacement = UnicodeBlock(u"second");
     SetClipboardData(CF_UNICODETEXT, replacement);
-    EXPECT_EQ(orva::win32::LiveGlobalMemoryCount(), before + 1)
+    EXPECT_EQ(orva::kernel::LiveGlobalMemoryCount(), before + 1)
         << "the replaced block and the text made from it are gone";
     EXPECT_EQ(AnsiOf(GetClipboardData(CF_TEXT)), "second");
     EXPECT_TRUE(CloseClipboard());
@@ -184,7 +184,7 @@ TEST_F(ClipboardRules, TheClipboardFreesWhatItTookWhenItIsEmptied)
     HANDLE handedOut = GetClipboardData(CF_UNICODETEXT);
     EXPECT_EQ(handedOut, replacement) << "the very block the owner placed";
     EXPECT_TRUE(EmptyClipboard());
-    EXPECT_EQ(orva::win32::LiveGlobalMemoryCount(), before);
+    EXPECT_EQ(orva::kernel::LiveGlobalMemoryCount(), before);
     for (HANDLE stale : {HANDLE(text), ansi, oem, handedOut})
     {
         EXPECT_EQ(GlobalLock(stale), nullptr);
@@ -196,13 +196,13 @@ TEST_F(ClipboardRules, TheClipboardFreesWhatItTookWhenItIsEmptied)
 
 TEST_F(ClipboardRules, AnotherProgramCopyingFreesTheProgramsBlocks)
 {
-    const std::size_t before = orva::win32::LiveGlobalMemoryCount();
+    const std::size_t before = orva::kernel::LiveGlobalMemoryCount();
     Copy(CF_TEXT, AnsiBlock("ours"));
     EXPECT_EQ(PasteUnicode(), u"ours");
-    EXPECT_GT(orva::win32::LiveGlobalMemoryCount(), before);
+    EXPECT_GT(orva::kernel::LiveGlobalMemoryCount(), before);
     host.SetClipboardFromOutside(std::nullopt);
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
-    EXPECT_EQ(orva::win32::LiveGlobalMemoryCount(), before);
+    EXPECT_EQ(orva::kernel::LiveGlobalMemoryCount(), before);
 }
 
 TEST_F(ClipboardRules, TheFormerOwnerHearsWhenTheClipboardIsEmptied)

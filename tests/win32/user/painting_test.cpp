@@ -301,10 +301,10 @@ TEST_P(Clipping, DrawingStaysOutOfClippedChildrenAndSiblings)
     HWND first = CreateChild(parent, 1, 10, 10, 40, 40, WS_CHILD | WS_VISIBLE | c.siblingStyle);
     HWND second = CreateChild(parent, 2, 40, 10, 40, 40, WS_CHILD | WS_VISIBLE | c.siblingStyle);
     RunUntilIdle();
-    auto fill = [](HWND hwnd, COLORREF colour)
+    auto fill = [](HWND hwnd, COLORREF color)
     {
         HDC hdc = GetDC(hwnd);
-        HBRUSH brush = CreateSolidBrush(colour);
+        HBRUSH brush = CreateSolidBrush(color);
         RECT r{-1000, -1000, 1000, 1000};
         FillRect(hdc, &r, brush);
         DeleteObject(brush);
@@ -480,7 +480,7 @@ TEST_F(Painting, RegionsThatDoNotExistHereAreRefused)
     DestroyWindow(w);
 }
 
-TEST_F(Painting, ScreenDCServesCompatibleColourBitmaps)
+TEST_F(Painting, ScreenDCServesCompatibleColorBitmaps)
 {
     HDC screen = GetDC(nullptr);
     ASSERT_NE(screen, nullptr);

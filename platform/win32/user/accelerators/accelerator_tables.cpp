@@ -80,7 +80,7 @@ using namespace orva::user::accelerators;
 HACCEL WINAPI LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName)
 {
     const std::span<const BYTE> bytes =
-        win32::ResourceBytes(hInstance, lpTableName, RT_ACCELERATOR);
+        kernel::ResourceBytes(hInstance, lpTableName, RT_ACCELERATOR);
     if (bytes.data() == nullptr)
         return nullptr;
     if (HACCEL again = LoadedBefore(hInstance, bytes))
@@ -88,14 +88,14 @@ HACCEL WINAPI LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName)
         ++Find(again)->loads;
         return again;
     }
-    const auto entries = win32::ParseAcceleratorTable(bytes);
+    const auto entries = kernel::ParseAcceleratorTable(bytes);
     if (!entries)
     {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;
     }
     auto table = std::make_unique<AcceleratorTable>();
-    for (const win32::AcceleratorEntry& e : *entries)
+    for (const kernel::AcceleratorEntry& e : *entries)
         table->entries.push_back(ACCEL{e.flags, e.key, e.command});
     table->fromResource = true;
     table->loads = 1;

@@ -86,14 +86,14 @@ std::optional<std::u16string> ReadTextBlock(HGLOBAL block, UINT format)
     const std::span<const std::byte> bytes(locked.Bytes(), size);
     if (format == CF_UNICODETEXT)
         return DecodeUtf16Le(bytes);
-    return format == CF_OEMTEXT ? win32::FromOem(UpToNul(bytes)) : win32::FromAnsi(UpToNul(bytes));
+    return format == CF_OEMTEXT ? kernel::FromOem(UpToNul(bytes)) : kernel::FromAnsi(UpToNul(bytes));
 }
 
 HGLOBAL MakeTextBlock(std::u16string_view text, UINT format)
 {
     const std::string encoded = format == CF_UNICODETEXT ? EncodeUtf16Le(text)
-                                : format == CF_OEMTEXT   ? win32::ToOem(text)
-                                                         : win32::ToAnsi(text);
+                                : format == CF_OEMTEXT   ? kernel::ToOem(text)
+                                                         : kernel::ToAnsi(text);
     const std::size_t nul = format == CF_UNICODETEXT ? 2 : 1;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, encoded.size() + nul);
     if (block == nullptr)
@@ -105,7 +105,7 @@ HGLOBAL MakeTextBlock(std::u16string_view text, UINT format)
 
 std::u16string FromDesktopText(std::string_view utf8)
 {
-    const std::u16string lines = win32::FromUtf8(utf8.substr(0, utf8.find('\0')));
+    const std::u16string lines = kernel::FromUtf8(utf8.substr(0, utf8.find('\0')));
     std::u16string text;
     text.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -124,7 +124,7 @@ std::string ToDesktopText(std::u16string_view text)
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
             lines.push_back(text[i]);
-    return win32::ToUtf8(lines);
+    return kernel::ToUtf8(lines);
 }
 
 } // namespace orva::user

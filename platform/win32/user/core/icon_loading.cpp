@@ -52,10 +52,10 @@ std::string NameKey(LPCSTR name)
 // icon size decides which image).
 HICON IconFromGroup(HINSTANCE module, LPCSTR name, int cx, int cy)
 {
-    const auto groupBytes = orva::win32::ResourceBytes(module, name, RT_GROUP_ICON);
+    const auto groupBytes = orva::kernel::ResourceBytes(module, name, RT_GROUP_ICON);
     if (groupBytes.empty())
         return nullptr;
-    const auto group = orva::win32::ParseIconGroup(groupBytes);
+    const auto group = orva::kernel::ParseIconGroup(groupBytes);
     if (!group)
     {
         SetLastError(ERROR_BAD_FORMAT);
@@ -63,13 +63,13 @@ HICON IconFromGroup(HINSTANCE module, LPCSTR name, int cx, int cy)
     }
     const int wantX = cx > 0 ? cx : GetSystemMetrics(SM_CXICON);
     const int wantY = cy > 0 ? cy : GetSystemMetrics(SM_CYICON);
-    const orva::win32::IconGroupEntry* entry = orva::win32::BestIconEntry(*group, wantX, wantY);
+    const orva::kernel::IconGroupEntry* entry = orva::kernel::BestIconEntry(*group, wantX, wantY);
     if (entry == nullptr)
     {
         SetLastError(ERROR_BAD_FORMAT);
         return nullptr;
     }
-    const auto image = orva::win32::ResourceBytes(module, MAKEINTRESOURCE(entry->id), RT_ICON);
+    const auto image = orva::kernel::ResourceBytes(module, MAKEINTRESOURCE(entry->id), RT_ICON);
     if (image.empty())
         return nullptr;
     return CreateIconFromResourceEx(

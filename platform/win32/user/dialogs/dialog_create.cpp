@@ -23,9 +23,9 @@ namespace orva::user::dialogs
 namespace
 {
 
-using win32::DialogItemTemplate;
-using win32::DialogTemplate;
-using win32::NameOrOrdinal;
+using kernel::DialogItemTemplate;
+using kernel::DialogTemplate;
+using kernel::NameOrOrdinal;
 
 // A template by address outside any resource is trusted as far as this; a
 // well-formed one ends long before.
@@ -52,22 +52,22 @@ NameArgument ClassArgument(const NameOrOrdinal& name)
     case NameOrOrdinal::Kind::Ordinal:
         switch (name.ordinal)
         {
-        case win32::kButtonClassOrdinal:
+        case kernel::kButtonClassOrdinal:
             a.text = "Button";
             break;
-        case win32::kEditClassOrdinal:
+        case kernel::kEditClassOrdinal:
             a.text = "Edit";
             break;
-        case win32::kStaticClassOrdinal:
+        case kernel::kStaticClassOrdinal:
             a.text = "Static";
             break;
-        case win32::kListBoxClassOrdinal:
+        case kernel::kListBoxClassOrdinal:
             a.text = "ListBox";
             break;
-        case win32::kScrollBarClassOrdinal:
+        case kernel::kScrollBarClassOrdinal:
             a.text = "ScrollBar";
             break;
-        case win32::kComboBoxClassOrdinal:
+        case kernel::kComboBoxClassOrdinal:
             a.text = "ComboBox";
             break;
         default:
@@ -76,7 +76,7 @@ NameArgument ClassArgument(const NameOrOrdinal& name)
         }
         break;
     case NameOrOrdinal::Kind::Name:
-        a.text = win32::ToAnsi(name.name);
+        a.text = kernel::ToAnsi(name.name);
         break;
     case NameOrOrdinal::Kind::None:
         a.pointer = WC_DIALOG;
@@ -94,7 +94,7 @@ std::string TitleArgument(const NameOrOrdinal& title)
         return std::string{'\xFF', static_cast<char>(LOBYTE(title.ordinal)),
                            static_cast<char>(HIBYTE(title.ordinal))};
     case NameOrOrdinal::Kind::Name:
-        return win32::ToAnsi(title.name);
+        return kernel::ToAnsi(title.name);
     case NameOrOrdinal::Kind::None:
         break;
     }
@@ -114,7 +114,7 @@ LOGFONTA TemplateLogFont(const DialogTemplate& t)
     lf.lfWeight = t.weight;
     lf.lfItalic = static_cast<BYTE>(t.italic != 0);
     lf.lfCharSet = static_cast<BYTE>(t.charSet);
-    std::strncpy(lf.lfFaceName, win32::ToAnsi(t.typeface).c_str(), LF_FACESIZE - 1);
+    std::strncpy(lf.lfFaceName, kernel::ToAnsi(t.typeface).c_str(), LF_FACESIZE - 1);
     return lf;
 }
 
@@ -268,7 +268,7 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
         parent = nullptr;
     if (parent != nullptr && !CheckLiveWindow(parent))
         return nullptr;
-    const std::optional<DialogTemplate> parsed = win32::ParseDialogTemplate(bytes);
+    const std::optional<DialogTemplate> parsed = kernel::ParseDialogTemplate(bytes);
     if (!parsed)
     {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
@@ -290,7 +290,7 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
         return Fail(nullptr, font);
     }
     const NameArgument windowClass = ClassArgument(t.windowClass);
-    const std::string title = win32::ToAnsi(t.title);
+    const std::string title = kernel::ToAnsi(t.title);
     HWND dialog =
         CreateWindowExA(exStyle, Pointer(windowClass), title.c_str(), style, place->left,
                         place->top, place->right - place->left, place->bottom - place->top, parent,
@@ -355,12 +355,12 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
 std::span<const BYTE> TemplateBytesAt(HINSTANCE instance, const void* address)
 {
     const auto* at = static_cast<const BYTE*>(address);
-    for (HMODULE module : {static_cast<HMODULE>(instance), win32::MainModule()})
+    for (HMODULE module : {static_cast<HMODULE>(instance), kernel::MainModule()})
     {
-        win32::ModuleResources resources;
-        if (!win32::FindModuleResources(module, resources) || resources.entries == nullptr)
+        kernel::ModuleResources resources;
+        if (!kernel::FindModuleResources(module, resources) || resources.entries == nullptr)
             continue;
-        for (const win32::ResEntry& e : *resources.entries)
+        for (const kernel::ResEntry& e : *resources.entries)
         {
             const BYTE* begin = e.data.data();
             const BYTE* end = begin + e.data.size();

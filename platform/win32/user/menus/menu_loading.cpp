@@ -23,12 +23,12 @@ constexpr UINT kTemplateOptions =
 // resource of the main module is also bounded by that resource.
 constexpr std::size_t kLargestLooseTemplate = 256 * 1024;
 
-bool AddItems(HMENU menu, const std::vector<win32::MenuTemplateItem>& items)
+bool AddItems(HMENU menu, const std::vector<kernel::MenuTemplateItem>& items)
 {
-    for (const win32::MenuTemplateItem& item : items)
+    for (const kernel::MenuTemplateItem& item : items)
     {
         const UINT flags = item.options & kTemplateOptions;
-        const std::string text = win32::ToAnsi(item.text);
+        const std::string text = kernel::ToAnsi(item.text);
         if (item.Popup())
         {
             HMENU sub = CreatePopupMenu();
@@ -51,7 +51,7 @@ bool AddItems(HMENU menu, const std::vector<win32::MenuTemplateItem>& items)
 
 HMENU MenuFromTemplate(std::span<const BYTE> bytes)
 {
-    const auto items = win32::ParseMenuTemplate(bytes);
+    const auto items = kernel::ParseMenuTemplate(bytes);
     if (!items)
     {
         SetLastError(ERROR_INVALID_DATA);
@@ -73,9 +73,9 @@ HMENU MenuFromTemplate(std::span<const BYTE> bytes)
 std::span<const BYTE> TemplateBytesAt(const void* address)
 {
     const auto* at = static_cast<const BYTE*>(address);
-    win32::ModuleResources resources;
-    if (win32::FindModuleResources(win32::MainModule(), resources) && resources.entries != nullptr)
-        for (const win32::ResEntry& e : *resources.entries)
+    kernel::ModuleResources resources;
+    if (kernel::FindModuleResources(kernel::MainModule(), resources) && resources.entries != nullptr)
+        for (const kernel::ResEntry& e : *resources.entries)
         {
             const BYTE* begin = e.data.data();
             const BYTE* end = begin + e.data.size();
@@ -89,7 +89,7 @@ std::span<const BYTE> TemplateBytesAt(const void* address)
 
 HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName)
 {
-    const std::span<const BYTE> bytes = orva::win32::ResourceBytes(hInstance, lpMenuName, RT_MENU);
+    const std::span<const BYTE> bytes = orva::kernel::ResourceBytes(hInstance, lpMenuName, RT_MENU);
     if (bytes.data() == nullptr)
         return nullptr;
     return MenuFromTemplate(bytes);
