@@ -53,7 +53,7 @@ top() {
         grep -v -e libbenchmark -e ld-linux -e 'below main' -e libc-start -e '???:main ' \
             -e 'orva::bench::' -e '(anonymous namespace)::[A-Za-z]*Counted' \
             -e '(anonymous namespace)::PressAleph' -e '(anonymous namespace)::StartOnce' |
-        head -n "$3" | cut -c1-150 | sed 's/^/    /'
+        awk -v n="$3" 'NR <= n' | cut -c1-150 | sed 's/^/    /'
 }
 
 # report LABEL NAME N: runs N and 2N operations and prints one operation's
