@@ -1,0 +1,251 @@
+// The keyboard from host events to what programs read: the character each
+// key makes under the modifiers held (WM_CHAR and WM_SYSCHAR), MapVirtualKey,
+// the key state GetKeyState and GetAsyncKeyState report, and the wheel.
+#include "user_test.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace orva::test;
+using ::testing::ElementsAre;
+
+namespace
+{
+
+// A focused child of the active window, which the keys go to.
+class Keyboard : public UserTest
+{
+protected:
+    Keyboard()
+    {
+        top = CreateTopLevel(0, 0, 200, 100);
+        focus = CreateChild(top, 1, 0, 0, 10, 10);
+        RunUntilIdle();
+        SetFocus(focus);
+        log.Clear();
+    }
+    ~Keyboard() override { DestroyWindow(top); }
+
+    HWND top = nullptr;
+    HWND focus = nullptr;
+};
+
+struct Chord
+{
+    const char* name;
+    std::vector<std::uint16_t> held; // pressed in order before the key, released after it
+    bool capsLock;                   // Caps Lock toggled on for the key, and off again after
+    std::uint16_t key;
+    UINT message; // WM_CHAR or WM_SYSCHAR; 0 when the key makes no character
+    WPARAM character;
+};
+
+class Characters : public Keyboard, public ::testing::WithParamInterface<Chord>
+{
+};
+
+TEST_P(Characters, EachKeyMakesItsCharacterUnderTheModifiersHeld)
+{
+    const Chord& c = GetParam();
+    if (c.capsLock)
+        host.Key(VK_CAPITAL);
+    for (std::uint16_t vk : c.held)
+        host.KeyDown(vk);
+    host.Key(c.key);
+    for (auto vk = c.held.rbegin(); vk != c.held.rend(); ++vk)
+        host.KeyUp(*vk);
+    if (c.capsLock)
+        host.Key(VK_CAPITAL);
+    RunUntilIdle();
+    std::vector<LoggedMessage> made = log.Of(WM_CHAR);
+    for (const LoggedMessage& m : log.Of(WM_SYSCHAR))
+        made.push_back(m);
+    if (c.message == 0)
+    {
+        EXPECT_TRUE(made.empty()) << "made " << made.at(0).wParam;
+        return;
+    }
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(MessageName(made[0].message), MessageName(c.message));
+    EXPECT_EQ(made[0].wParam, c.character);
+    EXPECT_EQ(made[0].hwnd, focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Characters,
+    ::testing::Values(
+        Chord{"Letter", {}, false, 'A', WM_CHAR, 'a'},
+        Chord{"ShiftLetter", {VK_SHIFT}, false, 'A', WM_CHAR, 'A'},
+        Chord{"LeftShiftLetter", {VK_LSHIFT}, false, 'Q', WM_CHAR, 'Q'},
+        Chord{"RightShiftLetter", {VK_RSHIFT}, false, 'Z', WM_CHAR, 'Z'},
+        Chord{"CapsLockLetter", {}, true, 'A', WM_CHAR, 'A'},
+        Chord{"CapsLockShiftLetter", {VK_SHIFT}, true, 'A', WM_CHAR, 'a'},
+        Chord{"ControlLetter", {VK_CONTROL}, false, 'C', WM_CHAR, 3},
+        Chord{"ControlShiftLetter", {VK_CONTROL, VK_SHIFT}, false, 'Z', WM_CHAR, 26},
+        Chord{"ControlReturn", {VK_CONTROL}, false, VK_RETURN, WM_CHAR, '\n'},
+        Chord{"ControlBackspace", {VK_CONTROL}, false, VK_BACK, WM_CHAR, 0x7F},
+        Chord{"ControlEscape", {VK_CONTROL}, false, VK_ESCAPE, WM_CHAR, 0x1B},
+        Chord{"ControlOpenBracket", {VK_CONTROL}, false, VK_OEM_4, WM_CHAR, 0x1B},
+        Chord{"ControlBackslash", {VK_CONTROL}, false, VK_OEM_5, WM_CHAR, 0x1C},
+        Chord{"ControlCloseBracket", {VK_CONTROL}, false, VK_OEM_6, WM_CHAR, 0x1D},
+        Chord{"ControlSpace", {VK_CONTROL}, false, VK_SPACE, WM_CHAR, ' '},
+        Chord{"ControlDigit", {VK_CONTROL}, false, '1', 0, 0},
+        Chord{"ControlSemicolon", {VK_CONTROL}, false, VK_OEM_1, 0, 0},
+        Chord{"Digit", {}, false, '7', WM_CHAR, '7'},
+        Chord{"ShiftOne", {VK_SHIFT}, false, '1', WM_CHAR, '!'},
+        Chord{"ShiftZero", {VK_SHIFT}, false, '0', WM_CHAR, ')'},
+        Chord{"ShiftNine", {VK_SHIFT}, false, '9', WM_CHAR, '('},
+        Chord{"CapsLockDigit", {}, true, '2', WM_CHAR, '2'},
+        Chord{"NumpadDigit", {}, false, VK_NUMPAD5, WM_CHAR, '5'},
+        Chord{"ShiftNumpadDigit", {VK_SHIFT}, false, VK_NUMPAD0, WM_CHAR, '0'},
+        Chord{"Space", {}, false, VK_SPACE, WM_CHAR, ' '},
+        Chord{"ShiftSpace", {VK_SHIFT}, false, VK_SPACE, WM_CHAR, ' '},
+        Chord{"Return", {}, false, VK_RETURN, WM_CHAR, '\r'},
+        Chord{"Tab", {}, false, VK_TAB, WM_CHAR, '\t'},
+        Chord{"Backspace", {}, false, VK_BACK, WM_CHAR, '\b'},
+        Chord{"Escape", {}, false, VK_ESCAPE, WM_CHAR, 0x1B},
+        Chord{"Multiply", {}, false, VK_MULTIPLY, WM_CHAR, '*'},
+        Chord{"Add", {}, false, VK_ADD, WM_CHAR, '+'},
+        Chord{"Subtract", {}, false, VK_SUBTRACT, WM_CHAR, '-'},
+        Chord{"Decimal", {}, false, VK_DECIMAL, WM_CHAR, '.'},
+        Chord{"Divide", {}, false, VK_DIVIDE, WM_CHAR, '/'},
+        Chord{"Semicolon", {}, false, VK_OEM_1, WM_CHAR, ';'},
+        Chord{"ShiftSemicolon", {VK_SHIFT}, false, VK_OEM_1, WM_CHAR, ':'},
+        Chord{"ShiftPlus", {VK_SHIFT}, false, VK_OEM_PLUS, WM_CHAR, '+'},
+        Chord{"Comma", {}, false, VK_OEM_COMMA, WM_CHAR, ','},
+        Chord{"ShiftMinus", {VK_SHIFT}, false, VK_OEM_MINUS, WM_CHAR, '_'},
+        Chord{"ShiftPeriod", {VK_SHIFT}, false, VK_OEM_PERIOD, WM_CHAR, '>'},
+        Chord{"Slash", {}, false, VK_OEM_2, WM_CHAR, '/'},
+        Chord{"ShiftGrave", {VK_SHIFT}, false, VK_OEM_3, WM_CHAR, '~'},
+        Chord{"OpenBracket", {}, false, VK_OEM_4, WM_CHAR, '['},
+        Chord{"ShiftBackslash", {VK_SHIFT}, false, VK_OEM_5, WM_CHAR, '|'},
+        Chord{"CloseBracket", {}, false, VK_OEM_6, WM_CHAR, ']'},
+        Chord{"ShiftQuote", {VK_SHIFT}, false, VK_OEM_7, WM_CHAR, '"'},
+        Chord{"FunctionKey", {}, false, VK_F1, 0, 0}, Chord{"Arrow", {}, false, VK_LEFT, 0, 0},
+        Chord{"AltLetter", {VK_MENU}, false, 'X', WM_SYSCHAR, 'x'},
+        Chord{"AltShiftLetter", {VK_MENU, VK_SHIFT}, false, 'X', WM_SYSCHAR, 'X'},
+        Chord{"ControlAltLetter", {VK_CONTROL, VK_MENU}, false, 'A', WM_SYSCHAR, 'a'},
+        Chord{"ControlAltReturn", {VK_CONTROL, VK_MENU}, false, VK_RETURN, WM_SYSCHAR, '\r'}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct Mapping
+{
+    UINT code;
+    UINT type;
+    UINT expected;
+};
+
+TEST(KeyboardLayout, MapVirtualKeyGivesScanCodesKeysAndUnshiftedCharacters)
+{
+    const Mapping table[] = {
+        {'A', MAPVK_VK_TO_VSC, 0x1E},        {'Q', MAPVK_VK_TO_VSC, 0x10},
+        {'M', MAPVK_VK_TO_VSC, 0x32},        {'1', MAPVK_VK_TO_VSC, 0x02},
+        {'0', MAPVK_VK_TO_VSC, 0x0B},        {VK_F1, MAPVK_VK_TO_VSC, 0x3B},
+        {VK_F10, MAPVK_VK_TO_VSC, 0x44},     {VK_F12, MAPVK_VK_TO_VSC, 0x58},
+        {VK_RSHIFT, MAPVK_VK_TO_VSC, 0x36},  {VK_LEFT, MAPVK_VK_TO_VSC, 0x4B},
+        {VK_NUMPAD5, MAPVK_VK_TO_VSC, 0},    {0x1E, MAPVK_VSC_TO_VK, 'A'},
+        {0x1C, MAPVK_VSC_TO_VK, VK_RETURN},  {0x2A, MAPVK_VSC_TO_VK, VK_SHIFT},
+        {0x7F, MAPVK_VSC_TO_VK, 0},          {'A', MAPVK_VK_TO_CHAR, 'A'},
+        {'5', MAPVK_VK_TO_CHAR, '5'},        {VK_OEM_1, MAPVK_VK_TO_CHAR, ';'},
+        {VK_RETURN, MAPVK_VK_TO_CHAR, '\r'}, {VK_NUMPAD7, MAPVK_VK_TO_CHAR, '7'},
+        {VK_F5, MAPVK_VK_TO_CHAR, 0},        {'A', 99, 0},
+    };
+    for (const Mapping& m : table)
+        EXPECT_EQ(MapVirtualKeyA(m.code, m.type), m.expected)
+            << "code " << m.code << ", type " << m.type;
+}
+
+TEST_F(Keyboard, GetKeyStateFollowsTheMessagesAndGetAsyncKeyStateTheHost)
+{
+    std::vector<SHORT> synchronous;
+    std::vector<SHORT> asynchronous;
+    log.Handle(focus,
+               [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT>
+               {
+                   if (message == WM_KEYDOWN && wParam == 'A')
+                   {
+                       synchronous.push_back(GetKeyState(VK_SHIFT));
+                       asynchronous.push_back(GetAsyncKeyState(VK_SHIFT));
+                   }
+                   return std::nullopt;
+               });
+    host.KeyDown(VK_SHIFT);
+    host.Key('A');
+    host.KeyUp(VK_SHIFT);
+    RunUntilIdle();
+    // The host had delivered the release already; the messages had not come to it.
+    ASSERT_EQ(synchronous.size(), 1u);
+    EXPECT_LT(synchronous[0], 0);
+    EXPECT_THAT(asynchronous, ElementsAre(0));
+    EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
+}
+
+TEST_F(Keyboard, TheGenericModifierIsDownWithEitherSide)
+{
+    host.KeyDown(VK_RCONTROL);
+    RunUntilIdle();
+    EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+    EXPECT_LT(GetKeyState(VK_RCONTROL), 0);
+    EXPECT_EQ(GetKeyState(VK_LCONTROL) & 0x8000, 0);
+    EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);
+    EXPECT_EQ(log.Of(WM_KEYDOWN).at(0).wParam, static_cast<WPARAM>(VK_CONTROL));
+    host.KeyUp(VK_RCONTROL);
+    RunUntilIdle();
+    EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0);
+    EXPECT_EQ(GetAsyncKeyState(VK_CONTROL), 0);
+}
+
+TEST_F(Keyboard, EachPressTogglesTheLowBit)
+{
+    const SHORT before = GetKeyState(VK_CAPITAL);
+    host.Key(VK_CAPITAL);
+    RunUntilIdle();
+    EXPECT_EQ(GetKeyState(VK_CAPITAL), static_cast<SHORT>(before ^ 1));
+    host.KeyDown(VK_CAPITAL);
+    RunUntilIdle();
+    EXPECT_EQ(GetKeyState(VK_CAPITAL), static_cast<SHORT>(0xFF80 | (before & 1)));
+    EXPECT_EQ(GetAsyncKeyState(VK_CAPITAL), static_cast<SHORT>(0x8000));
+    host.KeyUp(VK_CAPITAL);
+    RunUntilIdle();
+    EXPECT_EQ(GetKeyState(VK_CAPITAL), before);
+}
+
+TEST_F(Keyboard, MouseButtonsCountAsKeys)
+{
+    host.Press({50, 50}, orva::host::MouseButton::Right);
+    RunUntilIdle();
+    EXPECT_LT(GetKeyState(VK_RBUTTON), 0);
+    EXPECT_LT(GetAsyncKeyState(VK_RBUTTON), 0);
+    EXPECT_EQ(GetKeyState(VK_LBUTTON) & 0x8000, 0);
+    host.Release({50, 50}, orva::host::MouseButton::Right);
+    RunUntilIdle();
+    EXPECT_EQ(GetKeyState(VK_RBUTTON) & 0x8000, 0);
+    EXPECT_EQ(GetAsyncKeyState(VK_RBUTTON), 0);
+}
+
+TEST_F(Keyboard, TheWheelTurnsForTheFocusWithTheKeysHeld)
+{
+    host.KeyDown(VK_CONTROL);
+    host.Wheel({150, 50}, -120);
+    host.KeyUp(VK_CONTROL);
+    RunUntilIdle();
+    const auto wheels = log.Of(WM_MOUSEWHEEL);
+    ASSERT_EQ(wheels.size(), 2u) << "the focus, then its parent by DefWindowProc";
+    EXPECT_EQ(wheels[0].hwnd, focus);
+    EXPECT_EQ(wheels[1].hwnd, top);
+    EXPECT_EQ(static_cast<short>(HIWORD(wheels[0].wParam)), -120);
+    EXPECT_EQ(LOWORD(wheels[0].wParam), static_cast<WORD>(MK_CONTROL));
+    EXPECT_EQ(GET_X_LPARAM(wheels[0].lParam), 150); // screen coordinates
+    EXPECT_EQ(GET_Y_LPARAM(wheels[0].lParam), 50);
+    SetFocus(nullptr);
+    log.Clear();
+    host.Wheel({150, 50}, 120);
+    RunUntilIdle();
+    ASSERT_EQ(log.Of(WM_MOUSEWHEEL).size(), 1u);
+    EXPECT_EQ(log.Of(WM_MOUSEWHEEL)[0].hwnd, top) << "without focus, the active window";
+}
+
+} // namespace
