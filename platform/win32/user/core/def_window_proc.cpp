@@ -140,7 +140,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     Window* w = LookUpWindow(hWnd);
     if (w == nullptr)
         return 0;
-    if (auto handled = FrameDefWindowProc(hWnd, Msg, wParam, lParam))
+    if (auto handled = nonclient::FrameDefWindowProc(hWnd, Msg, wParam, lParam))
         return *handled;
     if ((w = LookUpWindow(hWnd)) == nullptr)
         return 0;

@@ -1,11 +1,13 @@
 // What the core offers the rest of the window system (nonclient/, menus/,
 // dialogs/, controls/) besides the Windows API: the frame and system-class
 // hooks, a few facts about windows read without messages, the pump and fonts
-// of the frame's and menus' own loops and drawing, and a count for tests. The
-// core's own headers beside this one are for the core alone. Not part of
-// <windows.h>.
+// of the frame's and menus' own loops and drawing, the shape of a handle
+// table (handle_records.h, which the menus' table shares), and a count for
+// tests. The core's other headers beside this one are for the core alone.
+// Not part of <windows.h>.
 #pragma once
 
+#include "user/core/handle_records.h"
 #include "user/winuser.h"
 
 #include <cstddef>
@@ -25,16 +27,6 @@ namespace orva::user
 // registered by integer atom (MAKEINTATOM(0x8002)) is also found as "#32770".
 void RegisterSystemClasses();
 ATOM RegisterSystemClass(const WNDCLASSEXA& wc);
-
-// The frame: DefWindowProc offers every message to FrameDefWindowProc first
-// (nonclient/frame_default.cpp). A value means "handled, return this";
-// nothing lets DefWindowProc do its own part. The core sends WM_NCPAINT
-// (wParam 1: the whole frame) when a window's frame needs painting: when it
-// is first shown, sized, activated or deactivated, its text changes, or
-// RedrawWindow asks with RDW_FRAME; GetWindowDC and GetDCEx(DCX_WINDOW) give
-// a DC on the whole window for it. WM_NCHITTEST answers decide which mouse
-// messages a window gets (client or non-client).
-std::optional<LRESULT> FrameDefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // A window of the window system's own: neither stale, foreign nor the
 // desktop. CheckLiveWindow sets ERROR_INVALID_WINDOW_HANDLE when it is not,
@@ -86,3 +78,18 @@ private:
 std::size_t LiveWindowCount();
 
 } // namespace orva::user
+
+namespace orva::user::nonclient
+{
+
+// The frame: DefWindowProc offers every message to FrameDefWindowProc first
+// (nonclient/frame_default.cpp). A value means "handled, return this";
+// nothing lets DefWindowProc do its own part. The core sends WM_NCPAINT
+// (wParam 1: the whole frame) when a window's frame needs painting: when it
+// is first shown, sized, activated or deactivated, its text changes, or
+// RedrawWindow asks with RDW_FRAME; GetWindowDC and GetDCEx(DCX_WINDOW) give
+// a DC on the whole window for it. WM_NCHITTEST answers decide which mouse
+// messages a window gets (client or non-client).
+std::optional<LRESULT> FrameDefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+} // namespace orva::user::nonclient

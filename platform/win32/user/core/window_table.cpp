@@ -1,10 +1,9 @@
 // The handle table of windows and the relations between entries.
 #include "user/core/window_table.h"
 
+#include "user/core/handle_records.h"
 #include "user/core/window_system.h"
 
-#include "handle_table.h"
-#include "kernel/winbase.h"
 #include "winerror.h"
 
 namespace orva::user
@@ -17,15 +16,10 @@ namespace
 constexpr win32::HandleLayout kLayout{.tag = 0, .lastGeneration = 0xFFFF, .firstSlot = 1};
 constexpr std::uintptr_t kDesktopValue = 0x00010000; // slot 0, generation 1
 
-win32::HandleTable<Window>& Windows()
+HandleRecords<Window, HWND>& Windows()
 {
-    static win32::HandleTable<Window> windows{kLayout};
+    static HandleRecords<Window, HWND> windows{kLayout, ERROR_INVALID_WINDOW_HANDLE};
     return windows;
-}
-
-std::uintptr_t ValueOf(HWND hwnd)
-{
-    return reinterpret_cast<std::uintptr_t>(hwnd);
 }
 
 } // namespace
@@ -37,31 +31,22 @@ HWND DesktopHandle()
 
 Window* AddWindow()
 {
-    auto window = std::make_unique<Window>();
-    Window* w = window.get();
-    const std::uintptr_t handle = Windows().Add(std::move(window));
-    if (handle == 0)
-        return nullptr;
-    w->handle = reinterpret_cast<HWND>(handle);
-    return w;
+    return Windows().Add();
 }
 
 void RemoveWindow(HWND hwnd)
 {
-    Windows().Remove(ValueOf(hwnd));
+    Windows().Remove(hwnd);
 }
 
 Window* LookUpWindow(HWND hwnd)
 {
-    return Windows().Find(ValueOf(hwnd));
+    return Windows().Find(hwnd);
 }
 
 Window* CheckedWindow(HWND hwnd)
 {
-    Window* w = LookUpWindow(hwnd);
-    if (w == nullptr)
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return w;
+    return Windows().Checked(hwnd);
 }
 
 bool IsLiveWindow(HWND hwnd)
@@ -89,7 +74,7 @@ std::vector<HWND>& SiblingList(const Window& w)
 
 std::size_t LiveWindows()
 {
-    return Windows().CountIf([](const Window&) { return true; });
+    return Windows().Count();
 }
 
 Window& TopLevelOf(Window& w)

@@ -1,13 +1,12 @@
 // The handle table of menus and the lookups every menu call shares.
 #include "user/menus/menus.h"
 
-#include "handle_table.h"
-#include "kernel/winbase.h"
+#include "user/core/window_system.h"
+
 #include "winerror.h"
 
 #include <cctype>
 #include <cstdint>
-#include <memory>
 
 namespace orva::user::menus
 {
@@ -18,15 +17,10 @@ namespace
 constexpr win32::HandleLayout kLayout{
     .tag = std::uintptr_t{0x4D} << 24, .lastGeneration = 0xFF, .firstSlot = 1};
 
-win32::HandleTable<Menu>& Menus()
+HandleRecords<Menu, HMENU>& Menus()
 {
-    static win32::HandleTable<Menu> menus{kLayout};
+    static HandleRecords<Menu, HMENU> menus{kLayout, ERROR_INVALID_MENU_HANDLE};
     return menus;
-}
-
-std::uintptr_t ValueOf(HMENU menu)
-{
-    return reinterpret_cast<std::uintptr_t>(menu);
 }
 
 bool FindByCommand(Menu& menu, UINT id, ItemRef& out, int depth)
@@ -66,32 +60,26 @@ void DestroyTree(HMENU handle, int depth)
 
 HMENU AddMenu(bool popup)
 {
-    auto menu = std::make_unique<Menu>();
-    Menu* m = menu.get();
-    const std::uintptr_t handle = Menus().Add(std::move(menu));
-    if (handle == 0)
+    Menu* added = Menus().Add();
+    if (added == nullptr)
         return nullptr;
-    m->handle = reinterpret_cast<HMENU>(handle);
-    m->popup = popup;
-    return m->handle;
+    added->popup = popup;
+    return added->handle;
 }
 
 void RemoveMenuEntry(HMENU menu)
 {
-    Menus().Remove(ValueOf(menu));
+    Menus().Remove(menu);
 }
 
 Menu* LookUpMenu(HMENU menu)
 {
-    return Menus().Find(ValueOf(menu));
+    return Menus().Find(menu);
 }
 
 Menu* CheckedMenu(HMENU menu)
 {
-    Menu* m = LookUpMenu(menu);
-    if (m == nullptr)
-        SetLastError(ERROR_INVALID_MENU_HANDLE);
-    return m;
+    return Menus().Checked(menu);
 }
 
 ItemRef FindItem(Menu& menu, UINT idOrPosition, UINT flags)

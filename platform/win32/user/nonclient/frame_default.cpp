@@ -101,12 +101,6 @@ std::optional<LRESULT> WindowCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 }
 
 } // namespace
-} // namespace orva::user::nonclient
-
-namespace orva::user
-{
-
-using namespace nonclient;
 
 std::optional<LRESULT> FrameDefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -161,4 +155,4 @@ std::optional<LRESULT> FrameDefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LP
     }
 }
 
-} // namespace orva::user
+} // namespace orva::user::nonclient
