@@ -3,12 +3,15 @@
 // and the start-up, from the framework's entry to the first complete frame.
 // The "Counted" variants run a fixed number of operations for
 // callgrind_counts.sh, which takes the instructions of an operation from the
-// difference between runs of N and 2N.
+// difference between runs of N and 2N: key presses, start-ups, Clear after a
+// word, the colour switch and the About box's round trip.
 #include "calculator_session.h"
 #include "callgrind_marks.h"
 
 #include "resource.h"
 #include "word.h"
+
+#include <windows.h>
 
 #include <benchmark/benchmark.h>
 
@@ -253,5 +256,131 @@ void StartUpsCounted(benchmark::State& state)
     ReportStartUp(state, last);
 }
 BENCHMARK(StartUpsCounted)->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// An operation as a person does it, given step by step whenever the program
+// waits for input: steps that prepare it, not counted, then the steps it is
+// made of. Counting stops while the program waits, so the host's wait is left
+// out, and the operation ends once the program waits after its last step,
+// with everything it changed presented.
+struct Operation
+{
+    using Step = std::function<void(CalculatorSession&)>;
+    std::vector<Step> prepare;
+    std::vector<Step> steps;
+};
+
+struct OperationTotals
+{
+    std::int64_t operations = 0;
+    std::int64_t presents = 0;
+    std::int64_t pixels = 0; // of each operation's last present
+    std::vector<orva::host::Rect> lastPresented;
+};
+
+// Runs `count` operations one after another in one run of the program.
+OperationTotals RunOperations(CalculatorSession& session, const Operation& operation,
+                              std::int64_t count)
+{
+    OperationTotals totals;
+    CountedStretches counted;
+    std::size_t next = 0; // of the prepare steps, then of the counted ones
+    std::size_t presentsBefore = 0;
+    session.Run(
+        [&]
+        {
+            counted.End();
+            orva::host::HeadlessHost& host = session.Host();
+            const std::size_t prepared = operation.prepare.size();
+            if (next == prepared + operation.steps.size())
+            {
+                totals.presents += static_cast<std::int64_t>(host.PresentCount() - presentsBefore);
+                totals.pixels += Pixels(host.LastPresentedRects());
+                totals.lastPresented = host.LastPresentedRects();
+                ++totals.operations;
+                next = 0;
+            }
+            if (totals.operations == count)
+                return false;
+            if (next < prepared)
+            {
+                operation.prepare[next++](session);
+                return true;
+            }
+            if (next == prepared)
+                presentsBefore = host.PresentCount();
+            const Operation::Step& step = operation.steps[next++ - prepared];
+            counted.Begin();
+            step(session);
+            return true;
+        });
+    return totals;
+}
+
+void ReportOperations(benchmark::State& state, const OperationTotals& totals)
+{
+    if (totals.operations == 0)
+    {
+        state.SkipWithError("the calculator never finished an operation");
+        return;
+    }
+    const double operations = static_cast<double>(totals.operations);
+    state.counters["presents"] = static_cast<double>(totals.presents) / operations;
+    state.counters["pixels"] = static_cast<double>(totals.pixels) / operations;
+    state.SetItemsProcessed(totals.operations);
+    state.SetLabel("last operation presented " + Describe(totals.lastPresented));
+}
+
+void RunCounted(benchmark::State& state, const Operation& operation)
+{
+    OperationTotals totals;
+    for (auto _ : state)
+    {
+        CalculatorSession session;
+        totals = RunOperations(session, operation, state.range(0));
+    }
+    ReportOperations(state, totals);
+}
+
+void ClickControl(CalculatorSession& session, int id)
+{
+    session.Click(session.Control(id));
+}
+
+void ClickInBox(CalculatorSession& session, int id)
+{
+    session.Click(GetDlgItem(CalculatorSession::ActiveBox(), id));
+}
+
+// Clear after a word of three letters.
+void ClearsCounted(benchmark::State& state)
+{
+    const Operation::Step aleph = [](CalculatorSession& s)
+    { ClickControl(s, IDC_KEY_FIRST + ALEPH); };
+    RunCounted(state,
+               {{aleph, aleph, aleph}, {[](CalculatorSession& s) { ClickControl(s, IDC_CLEAR); }}});
+}
+BENCHMARK(ClearsCounted)->Arg(8)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The colour switch: with the About box open (not counted), its check box
+// turned over and OK, so the glyph strip is loaded in the other mode and the
+// whole calculator repainted. The modes alternate, so an even count switches
+// each way as often.
+void ColorSwitchesCounted(benchmark::State& state)
+{
+    RunCounted(state, {{&CalculatorSession::ChooseAbout},
+                       {[](CalculatorSession& s) { ClickInBox(s, IDC_COLOR); },
+                        [](CalculatorSession& s) { ClickInBox(s, IDOK); }}});
+}
+BENCHMARK(ColorSwitchesCounted)->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The About box opened from the system menu and closed with OK, nothing
+// changed: the calculator repaints what the box covered.
+void AboutRoundTripsCounted(benchmark::State& state)
+{
+    RunCounted(state, {{}, {&CalculatorSession::ChooseAbout, [](CalculatorSession& s) {
+                                ClickInBox(s, IDOK);
+                            }}});
+}
+BENCHMARK(AboutRoundTripsCounted)->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

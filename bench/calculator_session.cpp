@@ -103,4 +103,12 @@ void CalculatorSession::ClickAt(POINT screen)
     Host().Click({screen.x, screen.y});
 }
 
+void CalculatorSession::ChooseAbout()
+{
+    m_host.KeyDown(VK_MENU);
+    m_host.Key(VK_SPACE);
+    m_host.KeyUp(VK_MENU);
+    m_host.Key('A');
+}
+
 } // namespace orva::bench

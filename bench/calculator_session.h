@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -42,10 +43,18 @@ public:
     HWND Calculator() const { return m_calculator; }
     HWND Control(int id) const { return GetDlgItem(m_calculator, id); }
 
+    // The active window: the About box while it is open (it has no title).
+    static HWND ActiveBox() { return GetActiveWindow(); }
+
     static POINT CentreOf(HWND window);
     // A click at a screen point, a second after the last one so that two
     // clicks never make a double click.
     void ClickAt(POINT screen);
+    void Click(HWND window) { ClickAt(CentreOf(window)); }
+    // The keyboard, on the active window.
+    void Type(std::uint16_t virtualKey) { m_host.Key(virtualKey); }
+    // Alt+Space opens the system menu, and A chooses its About item.
+    void ChooseAbout();
 
     host::HeadlessHost& Host() { return m_host; }
 

@@ -48,11 +48,15 @@ instructions() {
 
 # top MODE FILE COUNT: the first COUNT functions of callgrind_annotate,
 # leaving out the frames above the program (the benchmark and its harness).
+# callgrind_annotate's Perl warnings about inlined lines say nothing of the
+# counts and are dropped.
 top() {
-    callgrind_annotate "$1" "$2" | sed -n '/^Ir  *file:function/,$p' | sed 1,2d |
+    callgrind_annotate "$1" "$2" 2> >(grep -v '^Use of uninitialized value' >&2) |
+        sed -n '/^Ir  *file:function/,$p' | sed 1,2d |
         grep -v -e libbenchmark -e ld-linux -e 'below main' -e libc-start -e '???:main ' \
             -e 'orva::bench::' -e '(anonymous namespace)::[A-Za-z]*Counted' \
-            -e '(anonymous namespace)::PressAleph' -e '(anonymous namespace)::StartOnce' |
+            -e '(anonymous namespace)::PressAleph' -e '(anonymous namespace)::StartOnce' \
+            -e '(anonymous namespace)::RunOperations' -e '(anonymous namespace)::RunCounted' |
         awk -v n="$3" 'NR <= n' | cut -c1-150 | sed 's/^/    /'
 }
 
@@ -80,3 +84,6 @@ report() {
 # Key presses come in words of 31 measured presses, so N covers whole words.
 report "key press to presented" KeyPressesCounted 62
 report "start-up to first frame" StartUpsCounted 4
+report "Clear after a word" ClearsCounted 8
+report "colour switch" ColorSwitchesCounted 4
+report "About box round trip" AboutRoundTripsCounted 4

@@ -15,18 +15,23 @@
 namespace
 {
 
-// Nanoseconds for memcpy of `rows` rows of `width` pixels between two images.
-double MemcpyNanoseconds(int width, int rows)
+// Nanoseconds for memcpy of `rows` rows of `width` pixels from an image whose
+// rows are `fromStride` pixels apart to one whose rows are `toStride` apart,
+// the strides of the two bitmaps the blit works on: rows a power of two
+// apart would slow memcpy through cache aliasing and flatter the blit.
+double MemcpyNanoseconds(int width, int rows, int fromStride, int toStride)
 {
-    const std::size_t stride = 1024;
-    std::vector<std::uint32_t> a(stride * static_cast<std::size_t>(rows), 1), b(a.size(), 2);
+    const auto from = static_cast<std::size_t>(fromStride);
+    const auto to = static_cast<std::size_t>(toStride);
+    std::vector<std::uint32_t> a(from * static_cast<std::size_t>(rows), 1),
+        b(to * static_cast<std::size_t>(rows), 2);
     const int repeats = 20000;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < repeats; ++i)
     {
         for (int y = 0; y < rows; ++y)
-            std::memcpy(&b[static_cast<std::size_t>(y) * stride],
-                        &a[static_cast<std::size_t>(y) * stride],
+            std::memcpy(&b[static_cast<std::size_t>(y) * to],
+                        &a[static_cast<std::size_t>(y) * from],
                         static_cast<std::size_t>(width) * sizeof(std::uint32_t));
         benchmark::ClobberMemory();
     }
@@ -35,18 +40,24 @@ double MemcpyNanoseconds(int width, int rows)
     return spent.count() / repeats;
 }
 
+// The widths of the scene's bitmaps, which are their row strides in pixels.
+constexpr int kSurfaceWidth = 700;
+constexpr int kStripWidth = 900;
+constexpr int kComposedWidth = 640;
+constexpr int kWorkWidth = 30;
+
 struct Scene
 {
     Scene()
     {
-        surface = CreateBitmap(700, 60, 1, 32, nullptr);
+        surface = CreateBitmap(kSurfaceWidth, 60, 1, 32, nullptr);
         paint = orva::gdi::CreateSurfaceDC(surface, POINT{0, 0}, {});
         glyphs = CreateCompatibleDC(paint);
-        strip = CreateCompatibleBitmap(paint, 900, 30);
+        strip = CreateCompatibleBitmap(paint, kStripWidth, 30);
         oldStrip = SelectObject(glyphs, strip);
-        PatBlt(glyphs, 0, 0, 900, 30, WHITENESS);
+        PatBlt(glyphs, 0, 0, kStripWidth, 30, WHITENESS);
         compose = CreateCompatibleDC(paint);
-        composed = CreateCompatibleBitmap(paint, 640, 30);
+        composed = CreateCompatibleBitmap(paint, kComposedWidth, 30);
         oldComposed = SelectObject(compose, composed);
     }
     ~Scene()
@@ -75,7 +86,7 @@ void Report(benchmark::State& state, double memcpyNs, std::chrono::steady_clock:
 void StripToWindow(benchmark::State& state)
 {
     Scene scene;
-    const double memcpyNs = MemcpyNanoseconds(640, 30);
+    const double memcpyNs = MemcpyNanoseconds(640, 30, kComposedWidth, kSurfaceWidth);
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         BitBlt(scene.paint, 10, 10, 640, 30, scene.compose, 0, 0, SRCCOPY);
@@ -86,7 +97,7 @@ BENCHMARK(StripToWindow);
 void SliceCopy(benchmark::State& state)
 {
     Scene scene;
-    const double memcpyNs = MemcpyNanoseconds(20, 30);
+    const double memcpyNs = MemcpyNanoseconds(20, 30, kStripWidth, kComposedWidth);
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         BitBlt(scene.compose, 620, 0, 20, 30, scene.glyphs, 34, 0, SRCCOPY);
@@ -99,7 +110,8 @@ void TransparentGlyph(benchmark::State& state)
 {
     Scene scene;
     const COLORREF background = RGB(169, 180, 186);
-    const double memcpyNs = MemcpyNanoseconds(30, 30);
+    // The copy of the key's face into the work bitmap, row for row.
+    const double memcpyNs = MemcpyNanoseconds(30, 30, kSurfaceWidth, kWorkWidth);
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
@@ -107,7 +119,7 @@ void TransparentGlyph(benchmark::State& state)
         HDC glyph = CreateCompatibleDC(item), mask = CreateCompatibleDC(item),
             work = CreateCompatibleDC(item);
         HBITMAP maskBitmap = CreateBitmap(30, 30, 1, 1, nullptr);
-        HBITMAP workBitmap = CreateCompatibleBitmap(item, 30, 30);
+        HBITMAP workBitmap = CreateCompatibleBitmap(item, kWorkWidth, 30);
         HGDIOBJ oldGlyph = SelectObject(glyph, scene.strip);
         HGDIOBJ oldMask = SelectObject(mask, maskBitmap);
         HGDIOBJ oldWork = SelectObject(work, workBitmap);
