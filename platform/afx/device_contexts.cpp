@@ -1,12 +1,11 @@
 // CDC: a device context owned by its wrapper.
+#include "afx_handle_map.h"
 #include "afxgdi.h"
-
-#include "gdi_handle_map.h"
 
 namespace
 {
 
-using DCMap = afx_detail::GdiHandleMap<HDC, CDC, &CDC::m_hDC>;
+using DCMap = afx_detail::HandleMap<HDC, CDC, &CDC::m_hDC, afx_detail::TemporariesByHeldHandle>;
 
 DCMap& DCs()
 {
@@ -33,7 +32,7 @@ CDC::~CDC()
 
 CDC* PASCAL CDC::FromHandle(HDC hDC)
 {
-    return DCs().FromHandle<CDC>(hDC, [] { return std::make_unique<CDC>(); });
+    return DCs().FromHandle(hDC);
 }
 
 void PASCAL CDC::DeleteTempMap()
@@ -43,33 +42,21 @@ void PASCAL CDC::DeleteTempMap()
 
 BOOL CDC::Attach(HDC hDC)
 {
-    if (hDC == nullptr || m_hDC != nullptr || DCs().IsAttached(hDC))
+    if (hDC == nullptr || m_hDC != nullptr)
         return FALSE;
-    DCs().SetPermanent(hDC, this);
-    m_hDC = hDC;
-    return TRUE;
+    return DCs().Attach(*this, hDC);
 }
 
 HDC CDC::Detach()
 {
-    HDC h = m_hDC;
-    if (h != nullptr)
-        DCs().RemovePermanent(h, this);
-    m_hDC = nullptr;
-    return h;
+    return DCs().Detach(*this);
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC)
 {
     if (m_hDC != nullptr)
         return FALSE;
-    HDC made = ::CreateCompatibleDC(SafeHdc(pDC));
-    if (made == nullptr)
-        return FALSE;
-    if (Attach(made))
-        return TRUE;
-    ::DeleteDC(made);
-    return FALSE;
+    return afx_detail::AttachNew(*this, ::CreateCompatibleDC(SafeHdc(pDC)), ::DeleteDC);
 }
 
 BOOL CDC::DeleteDC()

@@ -1,12 +1,12 @@
 // CGdiObject, CBitmap and CBrush: GDI objects owned by their wrappers.
+#include "afx_handle_map.h"
 #include "afxwin.h"
-
-#include "gdi_handle_map.h"
 
 namespace
 {
 
-using GdiObjectMap = afx_detail::GdiHandleMap<HGDIOBJ, CGdiObject, &CGdiObject::m_hObject>;
+using GdiObjectMap = afx_detail::HandleMap<HGDIOBJ, CGdiObject, &CGdiObject::m_hObject,
+                                           afx_detail::TemporariesByHeldHandle>;
 
 GdiObjectMap& Objects()
 {
@@ -48,20 +48,14 @@ void PASCAL CGdiObject::DeleteTempMap()
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
-    if (hObject == nullptr || m_hObject != nullptr || Objects().IsAttached(hObject))
+    if (hObject == nullptr || m_hObject != nullptr)
         return FALSE;
-    Objects().SetPermanent(hObject, this);
-    m_hObject = hObject;
-    return TRUE;
+    return Objects().Attach(*this, hObject);
 }
 
 HGDIOBJ CGdiObject::Detach()
 {
-    HGDIOBJ h = m_hObject;
-    if (h != nullptr)
-        Objects().RemovePermanent(h, this);
-    m_hObject = nullptr;
-    return h;
+    return Objects().Detach(*this);
 }
 
 BOOL CGdiObject::DeleteObject()
@@ -72,32 +66,17 @@ BOOL CGdiObject::DeleteObject()
     return TRUE;
 }
 
-namespace
-{
-
-// Takes a newly made handle, or releases it when it cannot be attached.
-BOOL Adopt(CGdiObject& owner, HGDIOBJ made)
-{
-    if (made == nullptr)
-        return FALSE;
-    if (owner.Attach(made))
-        return TRUE;
-    ::DeleteObject(made);
-    return FALSE;
-}
-
-} // namespace
-
 CBitmap* PASCAL CBitmap::FromHandle(HBITMAP hBitmap)
 {
-    return Objects().FromHandle<CBitmap>(hBitmap, [] { return std::make_unique<CBitmap>(); });
+    return Objects().FromHandle<CBitmap>(hBitmap);
 }
 
 BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
 {
     if (m_hObject != nullptr)
         return FALSE;
-    return Adopt(*this, ::LoadBitmap(AfxGetInstanceHandle(), lpszResourceName));
+    return afx_detail::AttachNew(*this, ::LoadBitmap(AfxGetInstanceHandle(), lpszResourceName),
+                                 ::DeleteObject);
 }
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource)
@@ -110,7 +89,8 @@ BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount
 {
     if (m_hObject != nullptr)
         return FALSE;
-    return Adopt(*this, ::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
+    return afx_detail::AttachNew(*this, ::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits),
+                                 ::DeleteObject);
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
@@ -118,7 +98,8 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
     if (m_hObject != nullptr)
         return FALSE;
     HDC hdc = pDC != nullptr ? pDC->m_hDC : nullptr;
-    return Adopt(*this, ::CreateCompatibleBitmap(hdc, nWidth, nHeight));
+    return afx_detail::AttachNew(*this, ::CreateCompatibleBitmap(hdc, nWidth, nHeight),
+                                 ::DeleteObject);
 }
 
 CBrush::CBrush(COLORREF crColor)
@@ -128,12 +109,12 @@ CBrush::CBrush(COLORREF crColor)
 
 CBrush* PASCAL CBrush::FromHandle(HBRUSH hBrush)
 {
-    return Objects().FromHandle<CBrush>(hBrush, [] { return std::make_unique<CBrush>(); });
+    return Objects().FromHandle<CBrush>(hBrush);
 }
 
 BOOL CBrush::CreateSolidBrush(COLORREF crColor)
 {
     if (m_hObject != nullptr)
         return FALSE;
-    return Adopt(*this, ::CreateSolidBrush(crColor));
+    return afx_detail::AttachNew(*this, ::CreateSolidBrush(crColor), ::DeleteObject);
 }

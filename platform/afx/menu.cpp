@@ -9,7 +9,8 @@
 namespace
 {
 
-using MenuMap = afx_detail::HandleMap<HMENU, CMenu, &CMenu::m_hMenu>;
+using MenuMap =
+    afx_detail::HandleMap<HMENU, CMenu, &CMenu::m_hMenu, afx_detail::OneTemporaryPerHandle>;
 
 } // namespace
 
@@ -33,45 +34,26 @@ BOOL CMenu::Attach(HMENU hNewMenu)
 {
     if (hNewMenu == nullptr || m_hMenu != nullptr || !::IsMenu(hNewMenu))
         return FALSE;
-    if (!MenuMap::Instance().Attach(hNewMenu, this))
-        return FALSE;
-    m_hMenu = hNewMenu;
-    return TRUE;
+    return MenuMap::Instance().Attach(*this, hNewMenu);
 }
 
 HMENU CMenu::Detach()
 {
-    HMENU hMenu = m_hMenu;
-    if (hMenu != nullptr)
-        MenuMap::Instance().Detach(hMenu, this);
-    m_hMenu = nullptr;
-    return hMenu;
+    return MenuMap::Instance().Detach(*this);
 }
 
 BOOL CMenu::CreateMenu()
 {
     if (m_hMenu != nullptr)
         return FALSE;
-    HMENU hMenu = ::CreateMenu();
-    if (hMenu != nullptr && !Attach(hMenu))
-    {
-        ::DestroyMenu(hMenu);
-        return FALSE;
-    }
-    return hMenu != nullptr;
+    return afx_detail::AttachNew(*this, ::CreateMenu(), ::DestroyMenu);
 }
 
 BOOL CMenu::CreatePopupMenu()
 {
     if (m_hMenu != nullptr)
         return FALSE;
-    HMENU hMenu = ::CreatePopupMenu();
-    if (hMenu != nullptr && !Attach(hMenu))
-    {
-        ::DestroyMenu(hMenu);
-        return FALSE;
-    }
-    return hMenu != nullptr;
+    return afx_detail::AttachNew(*this, ::CreatePopupMenu(), ::DestroyMenu);
 }
 
 BOOL CMenu::DestroyMenu()
@@ -85,13 +67,8 @@ BOOL CMenu::LoadMenu(LPCTSTR lpszResourceName)
 {
     if (m_hMenu != nullptr)
         return FALSE;
-    HMENU hMenu = ::LoadMenu(AfxGetResourceHandle(), lpszResourceName);
-    if (hMenu != nullptr && !Attach(hMenu))
-    {
-        ::DestroyMenu(hMenu);
-        return FALSE;
-    }
-    return hMenu != nullptr;
+    return afx_detail::AttachNew(*this, ::LoadMenu(AfxGetResourceHandle(), lpszResourceName),
+                                 ::DestroyMenu);
 }
 
 BOOL CMenu::LoadMenu(UINT nIDResource)
@@ -103,13 +80,7 @@ BOOL CMenu::LoadMenuIndirect(const void* lpMenuTemplate)
 {
     if (m_hMenu != nullptr)
         return FALSE;
-    HMENU hMenu = ::LoadMenuIndirect(lpMenuTemplate);
-    if (hMenu != nullptr && !Attach(hMenu))
-    {
-        ::DestroyMenu(hMenu);
-        return FALSE;
-    }
-    return hMenu != nullptr;
+    return afx_detail::AttachNew(*this, ::LoadMenuIndirect(lpMenuTemplate), ::DestroyMenu);
 }
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)

@@ -6,7 +6,8 @@
 namespace
 {
 
-using WindowMap = afx_detail::HandleMap<HWND, CWnd, &CWnd::m_hWnd>;
+using WindowMap =
+    afx_detail::HandleMap<HWND, CWnd, &CWnd::m_hWnd, afx_detail::OneTemporaryPerHandle>;
 
 WNDPROC WindowProcOf(HWND hWnd)
 {
@@ -34,19 +35,12 @@ BOOL CWnd::Attach(HWND hWndNew)
 {
     if (hWndNew == nullptr || m_hWnd != nullptr || !::IsWindow(hWndNew))
         return FALSE;
-    if (!WindowMap::Instance().Attach(hWndNew, this))
-        return FALSE;
-    m_hWnd = hWndNew;
-    return TRUE;
+    return WindowMap::Instance().Attach(*this, hWndNew);
 }
 
 HWND CWnd::Detach()
 {
-    HWND hWnd = m_hWnd;
-    if (hWnd != nullptr)
-        WindowMap::Instance().Detach(hWnd, this);
-    m_hWnd = nullptr;
-    return hWnd;
+    return WindowMap::Instance().Detach(*this);
 }
 
 BOOL CWnd::Subclass(HWND hWnd)
