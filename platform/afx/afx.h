@@ -17,8 +17,11 @@
 // gives the files; they are destroyed in the reverse order:
 //     CMyApp theApp AFX_INIT_APP;
 //     const CString g_names[3] AFX_INIT_AFTER_APP = {...};
-// With Microsoft's compiler, which has no such attribute, both expand to
-// nothing and the application's source file carries `#pragma init_seg(lib)`.
+// The framework's own globals need no place in that order: the application
+// pointer is constant-initialised, and the thread state and the handle maps
+// are made when first used. Every compiler the tree builds with (GCC and
+// Clang, the MinGW-w64 cross compiler among them) has init_priority; for
+// another, both macros expand to nothing and the linker's order holds.
 #if defined(__GNUC__)
 #define AFX_INIT_APP __attribute__((init_priority(200)))
 #define AFX_INIT_AFTER_APP __attribute__((init_priority(201)))
