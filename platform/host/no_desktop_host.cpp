@@ -3,9 +3,9 @@
 #include "desktop_host.h"
 
 #include "no_screen_host.h"
+#include "started_host.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace orva::host
@@ -36,27 +36,23 @@ private:
     bool m_failed = false;
 };
 
-std::unique_ptr<NoDesktopHost> g_host;
+StartedHost<NoDesktopHost> g_desktop;
 
 } // namespace
 
 void StartDesktopHost(std::string_view programName)
 {
-    StopDesktopHost();
-    g_host = std::make_unique<NoDesktopHost>(programName);
-    SetActiveHost(g_host.get());
+    g_desktop.Start(programName);
 }
 
 bool DesktopHostFailed()
 {
-    return g_host != nullptr && g_host->Failed();
+    return g_desktop.Failed();
 }
 
 void StopDesktopHost()
 {
-    if (g_host != nullptr && &ActiveHost() == g_host.get())
-        SetActiveHost(nullptr);
-    g_host.reset();
+    g_desktop.Stop();
 }
 
 } // namespace orva::host

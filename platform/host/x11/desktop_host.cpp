@@ -1,36 +1,33 @@
 // The desktop host of a build with Xlib: the X host.
 #include "host/desktop_host.h"
+#include "host/started_host.h"
 
 #include "x11_host.h"
 
-#include <memory>
+#include <string>
 
 namespace orva::host
 {
 namespace
 {
 
-std::unique_ptr<X11Host> g_host;
+StartedHost<X11Host> g_desktop;
 
 } // namespace
 
 void StartDesktopHost(std::string_view programName)
 {
-    StopDesktopHost();
-    g_host = std::make_unique<X11Host>(std::string(programName));
-    SetActiveHost(g_host.get());
+    g_desktop.Start(std::string(programName));
 }
 
 bool DesktopHostFailed()
 {
-    return g_host != nullptr && g_host->Failed();
+    return g_desktop.Failed();
 }
 
 void StopDesktopHost()
 {
-    if (g_host != nullptr && &ActiveHost() == g_host.get())
-        SetActiveHost(nullptr);
-    g_host.reset();
+    g_desktop.Stop();
 }
 
 } // namespace orva::host
