@@ -43,14 +43,6 @@ void RedrawNow(HWND hwnd, UINT action)
     ReleaseDC(hwnd, hdc);
 }
 
-void Notify(HWND hwnd, WORD code)
-{
-    HWND parent = GetParent(hwnd);
-    if (parent != nullptr)
-        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(hwnd)), code),
-                     reinterpret_cast<LPARAM>(hwnd));
-}
-
 void SetPushed(HWND hwnd, bool pushed)
 {
     ButtonState s = ReadButton(hwnd);
@@ -103,7 +95,7 @@ void Click(HWND hwnd)
         break;
     }
     if (IsWindow(hwnd))
-        Notify(hwnd, BN_CLICKED);
+        NotifyParent(hwnd, BN_CLICKED);
 }
 
 // Ends a press however it ends; true when the button was shown pressed.
@@ -185,181 +177,235 @@ bool RepaintsAfterLosingFocus(UINT type)
     }
 }
 
+// Ends a press the mouse or Space held, giving back the capture the mouse took.
+void EndHeldPress(HWND hwnd)
+{
+    EndPress(hwnd);
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+}
+
+bool InClientArea(HWND hwnd, LPARAM lParam)
+{
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return PtInRect(&client, p) != FALSE;
+}
+
+// The focus notifications go to the parent only with BS_NOTIFY.
+void NotifyFocus(HWND hwnd, WORD code)
+{
+    if (IsWindow(hwnd) && (GetWindowLongA(hwnd, GWL_STYLE) & BS_NOTIFY) != 0)
+        NotifyParent(hwnd, code);
+}
+
+// The button's answer to each message it handles itself, in ButtonProc's order.
+
+void PaintWhole(HWND hwnd, HDC hdc)
+{
+    PaintButton(hwnd, hdc, ODA_DRAWENTIRE);
+}
+
+// A group box lets the mouse through to the controls it frames.
+LRESULT HitTest(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    if (ButtonType(hwnd) == BS_GROUPBOX)
+        return HTTRANSPARENT;
+    return DefWindowProcA(hwnd, WM_NCHITTEST, wParam, lParam);
+}
+
+LRESULT Redraw(HWND hwnd)
+{
+    RedrawNow(hwnd, ODA_DRAWENTIRE);
+    return 0;
+}
+
+LRESULT SetText(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT done = DefWindowProcA(hwnd, WM_SETTEXT, wParam, lParam);
+    RedrawNow(hwnd, ODA_DRAWENTIRE);
+    return done;
+}
+
+LRESULT DoubleClick(HWND hwnd)
+{
+    if (NotifiesDoubleClicks(hwnd))
+        NotifyParent(hwnd, BN_DOUBLECLICKED);
+    else
+        Press(hwnd);
+    return 0;
+}
+
+LRESULT MouseDown(HWND hwnd)
+{
+    Press(hwnd);
+    return 0;
+}
+
+// While the mouse holds it, the button looks pressed only with the pointer inside.
+LRESULT MouseMove(HWND hwnd, LPARAM lParam)
+{
+    if (ReadButton(hwnd).tracking && GetCapture() == hwnd)
+        SetPushed(hwnd, InClientArea(hwnd, lParam));
+    return 0;
+}
+
+LRESULT MouseUp(HWND hwnd, LPARAM lParam)
+{
+    if (!ReadButton(hwnd).tracking)
+        return 0;
+    const bool inside = InClientArea(hwnd, lParam);
+    EndHeldPress(hwnd);
+    if (inside && IsWindow(hwnd))
+        Click(hwnd);
+    return 0;
+}
+
+LRESULT CaptureChanged(HWND hwnd, LPARAM newCapture)
+{
+    if (ReadButton(hwnd).tracking && reinterpret_cast<HWND>(newCapture) != hwnd)
+        EndPress(hwnd);
+    return 0;
+}
+
+LRESULT KeyDown(HWND hwnd, WPARAM key, LPARAM lParam)
+{
+    if (key != VK_SPACE)
+        return DefWindowProcA(hwnd, WM_KEYDOWN, key, lParam);
+    ButtonState s = ReadButton(hwnd);
+    if (!s.tracking && !s.spacePressed)
+    {
+        s.spacePressed = true;
+        WriteButton(hwnd, s);
+        SetPushed(hwnd, true);
+    }
+    return 0;
+}
+
+LRESULT KeyUp(HWND hwnd, WPARAM key, LPARAM lParam)
+{
+    if (key != VK_SPACE)
+        return DefWindowProcA(hwnd, WM_KEYUP, key, lParam);
+    if (ReadButton(hwnd).spacePressed && EndPress(hwnd) && IsWindow(hwnd))
+        Click(hwnd);
+    return 0;
+}
+
+LRESULT GainFocus(HWND hwnd)
+{
+    Focus(hwnd, true);
+    if (IsWindow(hwnd))
+        dialogs::ControlGotFocus(hwnd);
+    NotifyFocus(hwnd, BN_SETFOCUS);
+    return 0;
+}
+
+// Losing the focus ends a press under way, by mouse or by Space.
+LRESULT LoseFocus(HWND hwnd)
+{
+    const ButtonState s = ReadButton(hwnd);
+    if (s.tracking || s.spacePressed)
+        EndHeldPress(hwnd);
+    if (IsWindow(hwnd))
+        Focus(hwnd, false);
+    if (IsWindow(hwnd) && RepaintsAfterLosingFocus(ButtonType(hwnd)))
+        InvalidateRect(hwnd, nullptr, TRUE);
+    NotifyFocus(hwnd, BN_KILLFOCUS);
+    return 0;
+}
+
+LRESULT GetCheckState(HWND hwnd)
+{
+    return Checkable(ButtonType(hwnd)) ? ReadButton(hwnd).state & kCheckBits : 0;
+}
+
+// Only the three-state buttons show BST_INDETERMINATE; the others take it as checked.
+LRESULT SetCheckState(HWND hwnd, WPARAM wParam)
+{
+    const UINT type = ButtonType(hwnd);
+    if (!Checkable(type))
+        return 0;
+    UINT check = static_cast<UINT>(wParam) & kCheckBits;
+    if (check == BST_INDETERMINATE && type != BS_3STATE && type != BS_AUTO3STATE)
+        check = BST_CHECKED;
+    SetCheck(hwnd, check);
+    return 0;
+}
+
+LRESULT SetPushState(HWND hwnd, WPARAM pushed)
+{
+    SetPushed(hwnd, pushed != 0);
+    return 0;
+}
+
+LRESULT SetButtonStyle(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    // Through SetWindowLongPtr, so the button hears of it as of any change.
+    const auto style = static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE));
+    SetWindowLongPtrA(hwnd, GWL_STYLE, (style & 0xFFFF0000u) | LOWORD(wParam));
+    if (LOWORD(lParam) != 0 && IsWindow(hwnd))
+        RedrawNow(hwnd, ODA_DRAWENTIRE);
+    return 0;
+}
+
+// BM_CLICK: a press and release of the mouse, wherever the pointer is.
+LRESULT SimulateClick(HWND hwnd)
+{
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
+    return 0;
+}
+
+LRESULT SetImage(HWND hwnd, WPARAM type, LPARAM image)
+{
+    if (type != IMAGE_BITMAP && type != IMAGE_ICON)
+        return 0;
+    ButtonState s = ReadButton(hwnd);
+    const HANDLE old = s.imageType == type ? s.image : nullptr;
+    s.image = reinterpret_cast<HANDLE>(image);
+    s.imageType = type;
+    WriteButton(hwnd, s);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return reinterpret_cast<LRESULT>(old);
+}
+
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!IsLiveWindow(hwnd))
         return 0;
+    // clang-format off
     switch (msg)
     {
-    case WM_GETDLGCODE:
-        return DialogCode(hwnd);
-    case WM_ERASEBKGND:
-        return TRUE; // WM_PAINT covers the whole button
-    case WM_PAINT:
-    {
-        PAINTSTRUCT ps;
-        if (HDC hdc = BeginPaint(hwnd, &ps))
-        {
-            PaintButton(hwnd, hdc, ODA_DRAWENTIRE);
-            EndPaint(hwnd, &ps);
-        }
-        return 0;
+    case WM_GETDLGCODE:     return DialogCode(hwnd);
+    case WM_ERASEBKGND:     return TRUE; // WM_PAINT covers the whole button
+    case WM_PAINT:          return PaintClient(hwnd, PaintWhole);
+    case WM_NCPAINT:        return PaintNonClient(hwnd, wParam, lParam);
+    case WM_NCHITTEST:      return HitTest(hwnd, wParam, lParam);
+    case WM_ENABLE:         return Redraw(hwnd);
+    case WM_SETTEXT:        return SetText(hwnd, wParam, lParam);
+    case WM_SETFONT:        return SetStateFont<ButtonState>(hwnd, wParam, lParam);
+    case WM_GETFONT:        return reinterpret_cast<LRESULT>(ReadButton(hwnd).font);
+    case WM_LBUTTONDBLCLK:  return DoubleClick(hwnd);
+    case WM_LBUTTONDOWN:    return MouseDown(hwnd);
+    case WM_MOUSEMOVE:      return MouseMove(hwnd, lParam);
+    case WM_LBUTTONUP:      return MouseUp(hwnd, lParam);
+    case WM_CAPTURECHANGED: return CaptureChanged(hwnd, lParam);
+    case WM_KEYDOWN:        return KeyDown(hwnd, wParam, lParam);
+    case WM_KEYUP:          return KeyUp(hwnd, wParam, lParam);
+    case WM_SETFOCUS:       return GainFocus(hwnd);
+    case WM_KILLFOCUS:      return LoseFocus(hwnd);
+    case BM_GETCHECK:       return GetCheckState(hwnd);
+    case BM_SETCHECK:       return SetCheckState(hwnd, wParam);
+    case BM_GETSTATE:       return ReadButton(hwnd).state;
+    case BM_SETSTATE:       return SetPushState(hwnd, wParam);
+    case BM_SETSTYLE:       return SetButtonStyle(hwnd, wParam, lParam);
+    case BM_CLICK:          return SimulateClick(hwnd);
+    case BM_GETIMAGE:       return GetStateImage<ButtonState>(hwnd, wParam);
+    case BM_SETIMAGE:       return SetImage(hwnd, wParam, lParam);
+    default:                return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
-    case WM_NCPAINT:
-        if (PaintChildFrame(hwnd))
-            return 0;
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    case WM_NCHITTEST:
-        if (ButtonType(hwnd) == BS_GROUPBOX)
-            return HTTRANSPARENT;
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    case WM_ENABLE:
-        RedrawNow(hwnd, ODA_DRAWENTIRE);
-        return 0;
-    case WM_SETTEXT:
-    {
-        const LRESULT done = DefWindowProcA(hwnd, msg, wParam, lParam);
-        RedrawNow(hwnd, ODA_DRAWENTIRE);
-        return done;
-    }
-    case WM_SETFONT:
-        return SetStateFont<ButtonState>(hwnd, wParam, lParam);
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(ReadButton(hwnd).font);
-    case WM_LBUTTONDBLCLK:
-        if (NotifiesDoubleClicks(hwnd))
-        {
-            Notify(hwnd, BN_DOUBLECLICKED);
-            return 0;
-        }
-        Press(hwnd);
-        return 0;
-    case WM_LBUTTONDOWN:
-        Press(hwnd);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (ReadButton(hwnd).tracking && GetCapture() == hwnd)
-        {
-            RECT client;
-            GetClientRect(hwnd, &client);
-            const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            SetPushed(hwnd, PtInRect(&client, p) != FALSE);
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (ReadButton(hwnd).tracking)
-        {
-            RECT client;
-            GetClientRect(hwnd, &client);
-            const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            const bool inside = PtInRect(&client, p) != FALSE;
-            EndPress(hwnd);
-            if (GetCapture() == hwnd)
-                ReleaseCapture();
-            if (inside && IsWindow(hwnd))
-                Click(hwnd);
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (ReadButton(hwnd).tracking && reinterpret_cast<HWND>(lParam) != hwnd)
-            EndPress(hwnd);
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE)
-        {
-            ButtonState s = ReadButton(hwnd);
-            if (!s.tracking && !s.spacePressed)
-            {
-                s.spacePressed = true;
-                WriteButton(hwnd, s);
-                SetPushed(hwnd, true);
-            }
-            return 0;
-        }
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    case WM_KEYUP:
-        if (wParam == VK_SPACE)
-        {
-            if (ReadButton(hwnd).spacePressed && EndPress(hwnd) && IsWindow(hwnd))
-                Click(hwnd);
-            return 0;
-        }
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    case WM_SETFOCUS:
-        Focus(hwnd, true);
-        if (IsWindow(hwnd))
-            dialogs::ControlGotFocus(hwnd);
-        if (IsWindow(hwnd) && (GetWindowLongA(hwnd, GWL_STYLE) & BS_NOTIFY) != 0)
-            Notify(hwnd, BN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-    {
-        const ButtonState s = ReadButton(hwnd);
-        if (s.tracking || s.spacePressed)
-        {
-            EndPress(hwnd);
-            if (GetCapture() == hwnd)
-                ReleaseCapture();
-        }
-        if (IsWindow(hwnd))
-            Focus(hwnd, false);
-        if (IsWindow(hwnd) && RepaintsAfterLosingFocus(ButtonType(hwnd)))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        if (IsWindow(hwnd) && (GetWindowLongA(hwnd, GWL_STYLE) & BS_NOTIFY) != 0)
-            Notify(hwnd, BN_KILLFOCUS);
-        return 0;
-    }
-    case BM_GETCHECK:
-        return Checkable(ButtonType(hwnd)) ? ReadButton(hwnd).state & kCheckBits : 0;
-    case BM_SETCHECK:
-    {
-        const UINT type = ButtonType(hwnd);
-        if (!Checkable(type))
-            return 0;
-        UINT check = static_cast<UINT>(wParam) & kCheckBits;
-        if (check == BST_INDETERMINATE && type != BS_3STATE && type != BS_AUTO3STATE)
-            check = BST_CHECKED;
-        SetCheck(hwnd, check);
-        return 0;
-    }
-    case BM_GETSTATE:
-        return ReadButton(hwnd).state;
-    case BM_SETSTATE:
-        SetPushed(hwnd, wParam != 0);
-        return 0;
-    case BM_SETSTYLE:
-    {
-        // Through SetWindowLongPtr, so the button hears of it as of any change.
-        const auto style = static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE));
-        SetWindowLongPtrA(hwnd, GWL_STYLE, (style & 0xFFFF0000u) | LOWORD(wParam));
-        if (LOWORD(lParam) != 0 && IsWindow(hwnd))
-            RedrawNow(hwnd, ODA_DRAWENTIRE);
-        return 0;
-    }
-    case BM_CLICK:
-        SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
-        return 0;
-    case BM_GETIMAGE:
-    {
-        const ButtonState s = ReadButton(hwnd);
-        return s.imageType == wParam ? reinterpret_cast<LRESULT>(s.image) : 0;
-    }
-    case BM_SETIMAGE:
-    {
-        if (wParam != IMAGE_BITMAP && wParam != IMAGE_ICON)
-            return 0;
-        ButtonState s = ReadButton(hwnd);
-        const HANDLE old = s.imageType == wParam ? s.image : nullptr;
-        s.image = reinterpret_cast<HANDLE>(lParam);
-        s.imageType = wParam;
-        WriteButton(hwnd, s);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return reinterpret_cast<LRESULT>(old);
-    }
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
+    // clang-format on
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // boxes; owner-drawn buttons asking their parent with WM_DRAWITEM.
 #include "user/controls/controls.h"
 
+#include <optional>
 #include <string>
 
 namespace orva::user::controls
@@ -13,14 +14,6 @@ namespace
 
 constexpr int kCheckSize = 13; // the classic check box square
 constexpr int kCheckGap = 4;   // between the square and the text
-
-std::string TextOf(HWND hwnd)
-{
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 DWORD StyleOf(HWND hwnd)
 {
@@ -63,17 +56,28 @@ UINT TextFormat(DWORD style, UINT horizontalDefault, UINT verticalDefault)
     return format;
 }
 
-void PaintPush(HWND hwnd, HDC hdc, const ButtonState& s)
+// A caption on a transparent background: greyed when disabled, else in the
+// DC's text colour or in `color` when one is given.
+void DrawCaption(HDC hdc, const std::string& caption, RECT rect, UINT format, bool disabled,
+                 std::optional<COLORREF> color = std::nullopt)
 {
-    const DWORD style = StyleOf(hwnd);
-    // Push buttons ask, but draw in the system colours whatever the answer.
-    ControlBrush(hwnd, hdc, WM_CTLCOLORBTN);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    RECT r = client;
-    const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    const bool pushed = (s.state & BST_PUSHED) != 0;
-    const bool disabled = (style & WS_DISABLED) != 0;
+    if (disabled)
+    {
+        DrawGreyedText(hdc, caption.c_str(), rect, format);
+        return;
+    }
+    const int oldMode = SetBkMode(hdc, TRANSPARENT);
+    const COLORREF oldColor = color ? SetTextColor(hdc, *color) : CLR_INVALID;
+    DrawTextA(hdc, caption.c_str(), -1, &rect, format);
+    if (color)
+        SetTextColor(hdc, oldColor);
+    SetBkMode(hdc, oldMode);
+}
+
+// The push button's frame: the default button's black border, then the
+// raised face, sunken while pressed. Gives the rectangle inside the border.
+RECT DrawPushFrame(HDC hdc, RECT r, bool isDefault, bool pushed, bool disabled)
+{
     if (isDefault)
     {
         FrameRect(hdc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
@@ -91,24 +95,27 @@ void PaintPush(HWND hwnd, HDC hdc, const ButtonState& s)
         DrawFrameControl(hdc, &r, DFC_BUTTON,
                          DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0u) |
                              (disabled ? DFCS_INACTIVE : 0u));
+    return r;
+}
+
+void PaintPush(HWND hwnd, HDC hdc, const ButtonState& s)
+{
+    const DWORD style = StyleOf(hwnd);
+    // Push buttons ask, but draw in the system colours whatever the answer.
+    ControlBrush(hwnd, hdc, WM_CTLCOLORBTN);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    const bool pushed = (s.state & BST_PUSHED) != 0;
+    const bool disabled = (style & WS_DISABLED) != 0;
+    RECT text = DrawPushFrame(hdc, client, isDefault, pushed, disabled);
 
     SelectedFont font(hdc, s.font);
-    RECT text = r;
     InflateRect(&text, -2, -2);
     if (pushed)
         OffsetRect(&text, 1, 1);
-    const std::string caption = TextOf(hwnd);
-    const UINT format = TextFormat(style, DT_CENTER, DT_VCENTER);
-    if (disabled)
-        DrawGreyedText(hdc, caption.c_str(), text, format);
-    else
-    {
-        const int oldMode = SetBkMode(hdc, TRANSPARENT);
-        const COLORREF oldColor = SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
-        DrawTextA(hdc, caption.c_str(), -1, &text, format);
-        SetTextColor(hdc, oldColor);
-        SetBkMode(hdc, oldMode);
-    }
+    DrawCaption(hdc, ControlText(hwnd), text, TextFormat(style, DT_CENTER, DT_VCENTER), disabled,
+                GetSysColor(COLOR_BTNTEXT));
     if ((s.state & BST_FOCUS) != 0)
     {
         RECT focus = client;
@@ -117,17 +124,11 @@ void PaintPush(HWND hwnd, HDC hdc, const ButtonState& s)
     }
 }
 
-void PaintCheck(HWND hwnd, HDC hdc, const ButtonState& s)
+// The check box's square (or a radio button's circle), at the left or with
+// BS_LEFTTEXT at the right, centred from top to bottom.
+void DrawCheckBox(HDC hdc, const RECT& client, UINT type, const ButtonState& s, bool leftText,
+                  bool disabled)
 {
-    const DWORD style = StyleOf(hwnd);
-    const UINT type = style & BS_TYPEMASK;
-    HBRUSH brush = ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    FillRect(hdc, &client, brush);
-    const bool disabled = (style & WS_DISABLED) != 0;
-    const bool leftText = (style & BS_LEFTTEXT) != 0;
-
     RECT box{0, 0, kCheckSize, kCheckSize};
     OffsetRect(&box, leftText ? client.right - kCheckSize : 0, (client.bottom - kCheckSize) / 2);
     const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
@@ -137,6 +138,36 @@ void PaintCheck(HWND hwnd, HDC hdc, const ButtonState& s)
                  (disabled || (s.state & BST_INDETERMINATE) != 0 ? DFCS_INACTIVE : 0u);
     if (!DrawFrameControl(hdc, &box, DFC_BUTTON, frame) && radio)
         DrawFrameControl(hdc, &box, DFC_BUTTON, (frame & ~DFCS_BUTTONRADIO) | DFCS_BUTTONCHECK);
+}
+
+// The focus rectangle surrounds the text as drawn in `text`, not the box.
+void DrawCheckFocus(HDC hdc, const std::string& caption, const RECT& text, UINT format,
+                    bool leftText, const RECT& client)
+{
+    RECT extent = text;
+    DrawTextA(hdc, caption.c_str(), -1, &extent, format | DT_CALCRECT);
+    const int height = extent.bottom - extent.top;
+    const int width = extent.right - extent.left;
+    RECT focus{text.left, text.top + (text.bottom - text.top - height) / 2, 0, 0};
+    if (leftText)
+        focus.left = text.right - width;
+    focus.right = focus.left + width;
+    focus.bottom = focus.top + height;
+    InflateRect(&focus, 1, 1);
+    IntersectRect(&focus, &focus, &client);
+    DrawFocusRect(hdc, &focus);
+}
+
+void PaintCheck(HWND hwnd, HDC hdc, const ButtonState& s)
+{
+    const DWORD style = StyleOf(hwnd);
+    HBRUSH brush = ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillRect(hdc, &client, brush);
+    const bool disabled = (style & WS_DISABLED) != 0;
+    const bool leftText = (style & BS_LEFTTEXT) != 0;
+    DrawCheckBox(hdc, client, style & BS_TYPEMASK, s, leftText, disabled);
 
     SelectedFont font(hdc, s.font);
     RECT text = client;
@@ -144,32 +175,11 @@ void PaintCheck(HWND hwnd, HDC hdc, const ButtonState& s)
         text.right -= kCheckSize + kCheckGap;
     else
         text.left += kCheckSize + kCheckGap;
-    const std::string caption = TextOf(hwnd);
+    const std::string caption = ControlText(hwnd);
     const UINT format = TextFormat(style, leftText ? DT_RIGHT : DT_LEFT, DT_VCENTER);
-    if (disabled)
-        DrawGreyedText(hdc, caption.c_str(), text, format);
-    else
-    {
-        const int oldMode = SetBkMode(hdc, TRANSPARENT);
-        DrawTextA(hdc, caption.c_str(), -1, &text, format);
-        SetBkMode(hdc, oldMode);
-    }
+    DrawCaption(hdc, caption, text, format, disabled);
     if ((s.state & BST_FOCUS) != 0 && !caption.empty())
-    {
-        // The focus rectangle surrounds the text, not the box.
-        RECT extent = text;
-        DrawTextA(hdc, caption.c_str(), -1, &extent, format | DT_CALCRECT);
-        const int height = extent.bottom - extent.top;
-        const int width = extent.right - extent.left;
-        RECT focus{text.left, text.top + (text.bottom - text.top - height) / 2, 0, 0};
-        if (leftText)
-            focus.left = text.right - width;
-        focus.right = focus.left + width;
-        focus.bottom = focus.top + height;
-        InflateRect(&focus, 1, 1);
-        IntersectRect(&focus, &focus, &client);
-        DrawFocusRect(hdc, &focus);
-    }
+        DrawCheckFocus(hdc, caption, text, format, leftText, client);
 }
 
 void PaintGroup(HWND hwnd, HDC hdc, const ButtonState& s)
@@ -183,7 +193,7 @@ void PaintGroup(HWND hwnd, HDC hdc, const ButtonState& s)
     RECT frame = client;
     frame.top += tm.tmHeight / 2;
     DrawEdge(hdc, &frame, EDGE_ETCHED, BF_RECT);
-    const std::string caption = TextOf(hwnd);
+    const std::string caption = ControlText(hwnd);
     if (caption.empty())
         return;
     RECT text{8, 0, client.right - 8, tm.tmHeight};
@@ -191,12 +201,7 @@ void PaintGroup(HWND hwnd, HDC hdc, const ButtonState& s)
     RECT behind = text;
     InflateRect(&behind, 2, 0);
     FillRect(hdc, &behind, brush);
-    const int oldMode = SetBkMode(hdc, TRANSPARENT);
-    if ((StyleOf(hwnd) & WS_DISABLED) != 0)
-        DrawGreyedText(hdc, caption.c_str(), text, DT_SINGLELINE | DT_LEFT);
-    else
-        DrawTextA(hdc, caption.c_str(), -1, &text, DT_SINGLELINE | DT_LEFT);
-    SetBkMode(hdc, oldMode);
+    DrawCaption(hdc, caption, text, DT_SINGLELINE | DT_LEFT, (StyleOf(hwnd) & WS_DISABLED) != 0);
 }
 
 void PaintOwnerDrawn(HWND hwnd, HDC hdc, const ButtonState& s, UINT action)

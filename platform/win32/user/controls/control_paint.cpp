@@ -1,22 +1,13 @@
-// The standard controls' shared drawing: parent colours, child frames, fonts
-// and greyed text.
+// The standard controls' shared drawing: WM_PAINT and WM_NCPAINT, parent
+// colours, child frames, text, fonts and greyed text.
 #include "user/controls/controls.h"
 
 namespace orva::user::controls
 {
-
-HBRUSH ControlBrush(HWND control, HDC hdc, UINT ctlColorMessage)
+namespace
 {
-    HWND parent = GetParent(control);
-    const auto wParam = reinterpret_cast<WPARAM>(hdc);
-    const auto lParam = reinterpret_cast<LPARAM>(control);
-    LRESULT brush = parent != nullptr ? SendMessageA(parent, ctlColorMessage, wParam, lParam) : 0;
-    if (brush == 0)
-        brush =
-            DefWindowProcA(parent != nullptr ? parent : control, ctlColorMessage, wParam, lParam);
-    return reinterpret_cast<HBRUSH>(brush);
-}
 
+// Draws a control's non-client frame; false when it has none to draw.
 bool PaintChildFrame(HWND control)
 {
     const auto style = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
@@ -43,6 +34,46 @@ bool PaintChildFrame(HWND control)
         DrawEdge(hdc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     ReleaseDC(control, hdc);
     return true;
+}
+
+} // namespace
+
+LRESULT PaintClient(HWND control, void (*paint)(HWND control, HDC hdc))
+{
+    PAINTSTRUCT ps;
+    if (HDC hdc = BeginPaint(control, &ps))
+    {
+        paint(control, hdc);
+        EndPaint(control, &ps);
+    }
+    return 0;
+}
+
+LRESULT PaintNonClient(HWND control, WPARAM wParam, LPARAM lParam)
+{
+    if (PaintChildFrame(control))
+        return 0;
+    return DefWindowProcA(control, WM_NCPAINT, wParam, lParam);
+}
+
+HBRUSH ControlBrush(HWND control, HDC hdc, UINT ctlColorMessage)
+{
+    HWND parent = GetParent(control);
+    const auto wParam = reinterpret_cast<WPARAM>(hdc);
+    const auto lParam = reinterpret_cast<LPARAM>(control);
+    LRESULT brush = parent != nullptr ? SendMessageA(parent, ctlColorMessage, wParam, lParam) : 0;
+    if (brush == 0)
+        brush =
+            DefWindowProcA(parent != nullptr ? parent : control, ctlColorMessage, wParam, lParam);
+    return reinterpret_cast<HBRUSH>(brush);
+}
+
+std::string ControlText(HWND control)
+{
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 SelectedFont::SelectedFont(HDC hdc, HFONT font)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace orva::user::controls
@@ -78,6 +79,23 @@ template <class State> LRESULT SetStateFont(HWND hwnd, WPARAM wParam, LPARAM lPa
     return 0;
 }
 
+// BM_GETIMAGE and STM_GETIMAGE: the image the state keeps, when it is of the
+// type asked for.
+template <class State> LRESULT GetStateImage(HWND hwnd, WPARAM type)
+{
+    const State state = ReadControlState<State>(hwnd);
+    return state.imageType == type ? reinterpret_cast<LRESULT>(state.image) : 0;
+}
+
+// A notification to the control's parent: WM_COMMAND with the control's id
+// and `code`.
+inline void NotifyParent(HWND control, WORD code)
+{
+    if (HWND parent = GetParent(control))
+        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), code),
+                     reinterpret_cast<LPARAM>(control));
+}
+
 // The "Button" class's state and drawing: push buttons, check boxes, radio
 // buttons and group boxes in the classic look, owner-drawn buttons through
 // WM_DRAWITEM to the parent. The behaviour is in button_control.cpp.
@@ -100,15 +118,21 @@ UINT ButtonType(HWND button);
 // parent with the action given (ODA_DRAWENTIRE, ODA_SELECT, ODA_FOCUS).
 void PaintButton(HWND button, HDC hdc, UINT action);
 
-// Drawing shared by the standard controls: the brush and colours their parent
-// gives with WM_CTLCOLOR*, the child frames (WS_BORDER, static and client
-// edges), the control's font selected for one scope, and greyed text.
+// Drawing shared by the standard controls: WM_PAINT and WM_NCPAINT (the
+// child frames: WS_BORDER, static and client edges), the brush and colours
+// their parent gives with WM_CTLCOLOR*, the control's text and its font
+// selected for one scope, and greyed text.
+// WM_PAINT: `paint` draws the whole client area between BeginPaint and EndPaint.
+LRESULT PaintClient(HWND control, void (*paint)(HWND control, HDC hdc));
+// WM_NCPAINT: the child frame, or DefWindowProc's when the control has none.
+LRESULT PaintNonClient(HWND control, WPARAM wParam, LPARAM lParam);
+
 // Asks the parent (WM_CTLCOLORSTATIC, WM_CTLCOLORBTN); a parent that gives
 // no brush gets the default colours set on `hdc` and the default brush.
 HBRUSH ControlBrush(HWND control, HDC hdc, UINT ctlColorMessage);
 
-// Draws a control's non-client frame; false when it has none to draw.
-bool PaintChildFrame(HWND control);
+// The control's window text, as GetWindowText gives it.
+std::string ControlText(HWND control);
 
 // A control's font (null: the system font) selected into a DC for a scope.
 class SelectedFont

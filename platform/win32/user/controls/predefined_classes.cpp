@@ -5,14 +5,14 @@
 #include "user/core/window_system.h"
 #include "user/dialogs/dialogs.h"
 
-namespace orva::user
+namespace orva::user::controls
 {
 
 void RegisterSystemClasses()
 {
     dialogs::RegisterDialogClass();
-    controls::RegisterButtonClass();
-    controls::RegisterStaticClass();
+    RegisterButtonClass();
+    RegisterStaticClass();
 }
 
-} // namespace orva::user
+} // namespace orva::user::controls

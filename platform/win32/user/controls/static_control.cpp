@@ -191,9 +191,7 @@ void PaintText(HWND hwnd, HDC hdc, const RECT& client, DWORD style, const Static
     HBRUSH brush = ControlBrush(hwnd, hdc, WM_CTLCOLORSTATIC);
     if (brush != nullptr)
         FillRect(hdc, &client, brush);
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+    const std::string text = ControlText(hwnd);
     if (text.empty())
         return;
     SelectedFont font(hdc, s.font);
@@ -306,95 +304,88 @@ void Paint(HWND hwnd, HDC hdc)
         PaintText(hwnd, hdc, client, style, s);
 }
 
+// Statics tell their parent of clicks and of being enabled only with SS_NOTIFY.
 void Notify(HWND hwnd, WORD code)
 {
+    if ((StyleOf(hwnd) & SS_NOTIFY) != 0)
+        NotifyParent(hwnd, code);
+}
+
+// The static's answer to each message it handles itself, in StaticProc's order.
+
+// An image loaded at WM_NCCREATE sizes the control once it exists.
+LRESULT Created(HWND hwnd)
+{
+    FitToImage(hwnd);
+    return 0;
+}
+
+LRESULT Destroy(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    const StaticState s = Read(hwnd);
+    if (s.ownsImage && s.image != nullptr && s.imageType == IMAGE_BITMAP)
+        DeleteObject(s.image);
+    Write(hwnd, StaticState{});
+    return DefWindowProcA(hwnd, WM_NCDESTROY, wParam, lParam);
+}
+
+LRESULT HitTest(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
     if ((StyleOf(hwnd) & SS_NOTIFY) == 0)
-        return;
-    if (HWND parent = GetParent(hwnd))
-        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(hwnd)), code),
-                     reinterpret_cast<LPARAM>(hwnd));
+        return HTTRANSPARENT;
+    return DefWindowProcA(hwnd, WM_NCHITTEST, wParam, lParam);
+}
+
+LRESULT Enable(HWND hwnd, WPARAM enabled)
+{
+    InvalidateRect(hwnd, nullptr, TRUE);
+    Notify(hwnd, enabled != 0 ? STN_ENABLE : STN_DISABLE);
+    return 0;
+}
+
+LRESULT SetText(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    if (IsPicture(TypeOf(StyleOf(hwnd))))
+        return TRUE; // a picture's title names a resource, not text
+    const LRESULT done = DefWindowProcA(hwnd, WM_SETTEXT, wParam, lParam);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return done;
+}
+
+LRESULT Click(HWND hwnd, WORD code)
+{
+    Notify(hwnd, code);
+    return 0;
 }
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!IsLiveWindow(hwnd))
         return 0;
+    // clang-format off
     switch (msg)
     {
-    case WM_NCCREATE:
-        return Create(hwnd, lParam);
-    case WM_CREATE:
-        FitToImage(hwnd);
-        return 0;
-    case WM_NCDESTROY:
-    {
-        const StaticState s = Read(hwnd);
-        if (s.ownsImage && s.image != nullptr && s.imageType == IMAGE_BITMAP)
-            DeleteObject(s.image);
-        Write(hwnd, StaticState{});
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case WM_NCCREATE:      return Create(hwnd, lParam);
+    case WM_CREATE:        return Created(hwnd);
+    case WM_NCDESTROY:     return Destroy(hwnd, wParam, lParam);
+    case WM_NCHITTEST:     return HitTest(hwnd, wParam, lParam);
+    case WM_GETDLGCODE:    return DLGC_STATIC;
+    case WM_ERASEBKGND:    return TRUE; // WM_PAINT fills with the parent's brush
+    case WM_PAINT:         return PaintClient(hwnd, Paint);
+    case WM_NCPAINT:       return PaintNonClient(hwnd, wParam, lParam);
+    case WM_ENABLE:        return Enable(hwnd, wParam);
+    case WM_SETTEXT:       return SetText(hwnd, wParam, lParam);
+    case WM_SETFONT:       return SetStateFont<StaticState>(hwnd, wParam, lParam);
+    case WM_GETFONT:       return reinterpret_cast<LRESULT>(Read(hwnd).font);
+    case WM_LBUTTONDOWN:   return Click(hwnd, STN_CLICKED);
+    case WM_LBUTTONDBLCLK: return Click(hwnd, STN_DBLCLK);
+    case STM_SETIMAGE:     return SetImage(hwnd, wParam, reinterpret_cast<HANDLE>(lParam));
+    case STM_GETIMAGE:     return GetStateImage<StaticState>(hwnd, wParam);
+    case STM_SETICON:      return SetImage(hwnd, IMAGE_ICON, reinterpret_cast<HANDLE>(wParam));
+    case STM_GETICON:      return GetStateImage<StaticState>(hwnd, IMAGE_ICON);
+    default:               return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
-    case WM_NCHITTEST:
-        if ((StyleOf(hwnd) & SS_NOTIFY) == 0)
-            return HTTRANSPARENT;
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    case WM_GETDLGCODE:
-        return DLGC_STATIC;
-    case WM_ERASEBKGND:
-        return TRUE; // WM_PAINT fills with the parent's brush
-    case WM_PAINT:
-    {
-        PAINTSTRUCT ps;
-        if (HDC hdc = BeginPaint(hwnd, &ps))
-        {
-            Paint(hwnd, hdc);
-            EndPaint(hwnd, &ps);
-        }
-        return 0;
-    }
-    case WM_NCPAINT:
-        if (PaintChildFrame(hwnd))
-            return 0;
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, TRUE);
-        Notify(hwnd, wParam != 0 ? STN_ENABLE : STN_DISABLE);
-        return 0;
-    case WM_SETTEXT:
-    {
-        if (IsPicture(TypeOf(StyleOf(hwnd))))
-            return TRUE; // a picture's title names a resource, not text
-        const LRESULT done = DefWindowProcA(hwnd, msg, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return done;
-    }
-    case WM_SETFONT:
-        return SetStateFont<StaticState>(hwnd, wParam, lParam);
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(Read(hwnd).font);
-    case WM_LBUTTONDOWN:
-        Notify(hwnd, STN_CLICKED);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        Notify(hwnd, STN_DBLCLK);
-        return 0;
-    case STM_SETIMAGE:
-        return SetImage(hwnd, wParam, reinterpret_cast<HANDLE>(lParam));
-    case STM_GETIMAGE:
-    {
-        const StaticState s = Read(hwnd);
-        return s.imageType == wParam ? reinterpret_cast<LRESULT>(s.image) : 0;
-    }
-    case STM_SETICON:
-        return SetImage(hwnd, IMAGE_ICON, reinterpret_cast<HANDLE>(wParam));
-    case STM_GETICON:
-    {
-        const StaticState s = Read(hwnd);
-        return s.imageType == IMAGE_ICON ? reinterpret_cast<LRESULT>(s.image) : 0;
-    }
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
+    // clang-format on
 }
 
 } // namespace

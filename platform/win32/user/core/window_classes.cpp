@@ -82,7 +82,7 @@ void EnsureSystemClasses()
     if (done)
         return;
     done = true;
-    RegisterSystemClasses();
+    controls::RegisterSystemClasses();
 }
 
 WindowClass* Find(const ClassKey& key, HINSTANCE instance, bool exactModule)

@@ -25,7 +25,10 @@ namespace orva::user
 // WC_DIALOG ...) through RegisterSystemClass. System classes belong to no
 // module, are found for every hInstance and cannot be unregistered. A class
 // registered by integer atom (MAKEINTATOM(0x8002)) is also found as "#32770".
+namespace controls
+{
 void RegisterSystemClasses();
+}
 ATOM RegisterSystemClass(const WNDCLASSEXA& wc);
 
 // A window of the window system's own: neither stale, foreign nor the
