@@ -208,8 +208,9 @@ DWORD ItemExStyle(const DialogItemTemplate& item)
     return ex;
 }
 
+// One control at its place; the template's font, if any, sent to it.
 bool CreateItem(HWND dialog, HINSTANCE instance, const DialogItemTemplate& item, SIZE units,
-                HFONT font, bool sendFont)
+                HFONT font)
 {
     const int x = MulDivRounded(item.x, units.cx, 4);
     const int y = MulDivRounded(item.y, units.cy, 8);
@@ -234,18 +235,9 @@ bool CreateItem(HWND dialog, HINSTANCE instance, const DialogItemTemplate& item,
         dialog, reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(item.id)), instance, creationData);
     if (control == nullptr)
         return false;
-    if (sendFont)
+    if (font != nullptr)
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return IsWindow(dialog) != FALSE;
-}
-
-// The first push button with the default style names the default id.
-int DefaultIdOf(HWND dialog)
-{
-    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
-        if ((SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0)
-            return GetDlgCtrlID(c);
-    return 0;
 }
 
 HWND Fail(HWND dialog, HFONT font)
@@ -259,6 +251,159 @@ HWND Fail(HWND dialog, HFONT font)
     return nullptr;
 }
 
+// The phases of CreateFromTemplate, in their order.
+
+std::optional<DialogTemplate> ParseTemplate(std::span<const BYTE> bytes)
+{
+    std::optional<DialogTemplate> parsed = kernel::ParseDialogTemplate(bytes);
+    if (!parsed)
+        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+    return parsed;
+}
+
+// The template's font, made before the dialog so that its base units can place
+// it; without one, the system font's units.
+struct TemplateFont
+{
+    HFONT font = nullptr;
+    SIZE units{};
+};
+
+TemplateFont MakeTemplateFont(const DialogTemplate& t)
+{
+    TemplateFont made;
+    const LOGFONTA asked = TemplateLogFont(t);
+    if (t.hasFont)
+        made.font = CreateFontIndirectA(&asked);
+    made.units = BaseUnitsOf(made.font, t.hasFont ? &asked : nullptr);
+    return made;
+}
+
+// The dialog window's styles and rectangle; nothing, with the error set, for a
+// size out of reason.
+struct DialogFrame
+{
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    RECT place{};
+};
+
+std::optional<DialogFrame> FrameOf(const DialogTemplate& t, SIZE units, HWND parent)
+{
+    DialogFrame frame{DialogStyle(t), DialogExStyle(t), {}};
+    const std::optional<RECT> place = DialogRect(t, units, frame.style, frame.exStyle, parent);
+    if (!place)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return std::nullopt;
+    }
+    frame.place = *place;
+    return frame;
+}
+
+HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& t, const DialogFrame& frame,
+                        HWND parent, LPARAM param)
+{
+    const NameArgument windowClass = ClassArgument(t.windowClass);
+    const std::string title = kernel::ToAnsi(t.title);
+    const RECT& r = frame.place;
+    return CreateWindowExA(frame.exStyle, Pointer(windowClass), title.c_str(), frame.style, r.left,
+                           r.top, r.right - r.left, r.bottom - r.top, parent, nullptr, instance,
+                           reinterpret_cast<LPVOID>(param));
+}
+
+// The dialog manager's state for the new window, which owns the template's
+// font from now on, and the dialog procedure DefDlgProc calls.
+void AttachState(HWND dialog, const TemplateFont& font, DLGPROC proc, DialogRun run)
+{
+    DialogState& state = StateOf(dialog);
+    state.modal = run == DialogRun::Modal;
+    state.font = font.font;
+    state.ownsFont = font.font != nullptr;
+    state.baseUnits = font.units;
+    SetWindowLongPtrA(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
+}
+
+// The phases from here on may see the dialog destroyed by its own procedure;
+// each says whether it is still there.
+
+bool SendTemplateFont(HWND dialog, HFONT font)
+{
+    if (font == nullptr)
+        return true;
+    SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return IsWindow(dialog) != FALSE;
+}
+
+// The controls in template order; with DS_NOFAILCREATE one that cannot be
+// made is left out.
+bool CreateItems(HWND dialog, HINSTANCE instance, const DialogTemplate& t, const TemplateFont& font)
+{
+    for (const DialogItemTemplate& item : t.items)
+    {
+        if (CreateItem(dialog, instance, item, font.units, font.font))
+            continue;
+        if ((t.style & DS_NOFAILCREATE) == 0 || !IsWindow(dialog))
+            return false;
+    }
+    return true;
+}
+
+// The first push button with the default style names the default id.
+int DefaultIdOf(HWND dialog)
+{
+    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+        if ((SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0)
+            return GetDlgCtrlID(c);
+    return 0;
+}
+
+// WM_INITDIALOG, offering the control that would take the focus; its answer,
+// or nothing when the dialog did not survive it.
+std::optional<LRESULT> SendInitDialog(HWND dialog, LPARAM param)
+{
+    HWND first = FirstFocusControl(dialog);
+    const LRESULT wantsFocus =
+        SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
+    if (!IsWindow(dialog))
+        return std::nullopt;
+    return wantsFocus;
+}
+
+// Ended there, a modal box is destroyed by its loop before it is shown or focused.
+bool EndedWhileModal(HWND dialog)
+{
+    const DialogState* state = FindState(dialog);
+    return state != nullptr && state->modal && state->ended;
+}
+
+// A dialog procedure that answered WM_INITDIALOG with FALSE set the focus
+// itself, or wants none.
+void SetFirstFocus(HWND dialog, bool wanted)
+{
+    if (!wanted)
+    {
+        if (DialogState* state = FindState(dialog))
+            state->focusDeclined = true;
+        return;
+    }
+    // The focus control may have changed during initialisation.
+    HWND first = FirstFocusControl(dialog);
+    if (DialogState* state = FindState(dialog))
+        state->savedFocus = first;
+    if (first != nullptr && GetActiveWindow() == GetAncestor(dialog, GA_ROOT))
+        SetDialogFocus(dialog, first);
+}
+
+// A template with WS_VISIBLE is shown once the dialog is initialised.
+bool ShowIfVisible(HWND dialog, const DialogTemplate& t)
+{
+    if ((t.style & WS_VISIBLE) == 0 || IsWindowVisible(dialog))
+        return true;
+    ShowWindow(dialog, SW_SHOWNORMAL);
+    return IsWindow(dialog) != FALSE;
+}
+
 } // namespace
 
 HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND parent, DLGPROC proc,
@@ -268,88 +413,31 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
         parent = nullptr;
     if (parent != nullptr && !CheckLiveWindow(parent))
         return nullptr;
-    const std::optional<DialogTemplate> parsed = kernel::ParseDialogTemplate(bytes);
+    const std::optional<DialogTemplate> parsed = ParseTemplate(bytes);
     if (!parsed)
-    {
-        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return nullptr;
-    }
     const DialogTemplate& t = *parsed;
 
-    HFONT font = nullptr;
-    const LOGFONTA asked = TemplateLogFont(t);
-    if (t.hasFont)
-        font = CreateFontIndirectA(&asked);
-    const SIZE units = BaseUnitsOf(font, t.hasFont ? &asked : nullptr);
-    const DWORD style = DialogStyle(t);
-    const DWORD exStyle = DialogExStyle(t);
-    const std::optional<RECT> place = DialogRect(t, units, style, exStyle, parent);
-    if (!place)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return Fail(nullptr, font);
-    }
-    const NameArgument windowClass = ClassArgument(t.windowClass);
-    const std::string title = kernel::ToAnsi(t.title);
-    HWND dialog =
-        CreateWindowExA(exStyle, Pointer(windowClass), title.c_str(), style, place->left,
-                        place->top, place->right - place->left, place->bottom - place->top, parent,
-                        nullptr, instance, reinterpret_cast<LPVOID>(param));
+    const TemplateFont font = MakeTemplateFont(t);
+    const std::optional<DialogFrame> frame = FrameOf(t, font.units, parent);
+    HWND dialog = frame ? CreateDialogWindow(instance, t, *frame, parent, param) : nullptr;
     if (dialog == nullptr)
-        return Fail(nullptr, font);
+        return Fail(nullptr, font.font);
+    AttachState(dialog, font, proc, run);
 
-    DialogState& state = StateOf(dialog);
-    state.modal = run == DialogRun::Modal;
-    state.font = font;
-    state.ownsFont = font != nullptr;
-    state.baseUnits = units;
-    SetWindowLongPtrA(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
-
-    if (font != nullptr)
-    {
-        SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (!IsWindow(dialog))
-            return nullptr;
-    }
-    for (const DialogItemTemplate& item : t.items)
-        if (!CreateItem(dialog, instance, item, units, font, font != nullptr))
-        {
-            if ((t.style & DS_NOFAILCREATE) != 0 && IsWindow(dialog))
-                continue;
-            return Fail(dialog, nullptr);
-        }
-    if (DialogState* s = FindState(dialog))
-        s->defaultId = DefaultIdOf(dialog);
-
-    HWND first = FirstFocusControl(dialog);
-    const LRESULT wantsFocus =
-        SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
-    if (!IsWindow(dialog))
+    if (!SendTemplateFont(dialog, font.font))
         return nullptr;
-    // Ended there, a modal box is destroyed by its loop before it is shown or focused.
-    if (const DialogState* s = FindState(dialog); s != nullptr && s->modal && s->ended)
+    if (!CreateItems(dialog, instance, t, font))
+        return Fail(dialog, nullptr);
+    if (DialogState* state = FindState(dialog))
+        state->defaultId = DefaultIdOf(dialog);
+    const std::optional<LRESULT> wantsFocus = SendInitDialog(dialog, param);
+    if (!wantsFocus)
+        return nullptr;
+    if (EndedWhileModal(dialog))
         return dialog;
-    if (wantsFocus == 0)
-    {
-        if (DialogState* s = FindState(dialog))
-            s->focusDeclined = true;
-    }
-    else
-    {
-        // The focus control may have changed during initialisation.
-        first = FirstFocusControl(dialog);
-        if (DialogState* s = FindState(dialog))
-            s->savedFocus = first;
-        if (first != nullptr && GetActiveWindow() == GetAncestor(dialog, GA_ROOT))
-            SetDialogFocus(dialog, first);
-    }
-    if ((t.style & WS_VISIBLE) != 0 && !IsWindowVisible(dialog))
-    {
-        ShowWindow(dialog, SW_SHOWNORMAL);
-        if (!IsWindow(dialog))
-            return nullptr;
-    }
-    return dialog;
+    SetFirstFocus(dialog, *wantsFocus != 0);
+    return ShowIfVisible(dialog, t) ? dialog : nullptr;
 }
 
 std::span<const BYTE> TemplateBytesAt(HINSTANCE instance, const void* address)

@@ -130,6 +130,51 @@ void MoveInGroup(HWND dialog, HWND focus, bool previous)
     }
 }
 
+// A key for the keyboard interface: Tab, the arrows, Enter and Escape, unless
+// the control it is for asks for it. False leaves it to that control.
+bool NavigationKey(HWND dialog, const MSG& msg)
+{
+    const HWND target = msg.hwnd;
+    const UINT code = DialogCode(target, msg.wParam, &msg);
+    if ((code & DLGC_WANTMESSAGE) != 0 || !IsWindow(dialog))
+        return false;
+    switch (msg.wParam)
+    {
+    case VK_TAB:
+        if ((code & DLGC_WANTTAB) != 0)
+            return false;
+        SendMessageA(dialog, WM_NEXTDLGCTL, ShiftDown() ? 1 : 0, 0);
+        return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if ((code & DLGC_WANTARROWS) != 0)
+            return false;
+        MoveInGroup(dialog, target, msg.wParam == VK_LEFT || msg.wParam == VK_UP);
+        return true;
+    case VK_RETURN:
+        PressDefault(dialog, target, code);
+        return true;
+    case VK_ESCAPE:
+        Cancel(dialog);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The characters of the keys NavigationKey takes, which would only beep in
+// the control; true when the message is to be dropped.
+bool NavigationChar(HWND dialog, const MSG& msg)
+{
+    const UINT code = DialogCode(msg.hwnd, msg.wParam, &msg);
+    if ((code & (DLGC_WANTMESSAGE | DLGC_WANTCHARS)) != 0 || !IsWindow(dialog))
+        return false;
+    return (msg.wParam == '\t' && (code & DLGC_WANTTAB) == 0) || msg.wParam == '\r' ||
+           msg.wParam == 0x1B;
+}
+
 } // namespace
 
 std::vector<HWND> ControlsOf(HWND dialog)
@@ -282,54 +327,10 @@ BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg)
         return FALSE;
     if (lpMsg->hwnd != hDlg && !IsChild(hDlg, lpMsg->hwnd))
         return FALSE;
-    const HWND target = lpMsg->hwnd;
-    switch (lpMsg->message)
-    {
-    case WM_KEYDOWN:
-    {
-        const UINT code = DialogCode(target, lpMsg->wParam, lpMsg);
-        if ((code & DLGC_WANTMESSAGE) != 0 || !IsWindow(hDlg))
-            break;
-        switch (lpMsg->wParam)
-        {
-        case VK_TAB:
-            if ((code & DLGC_WANTTAB) != 0)
-                break;
-            SendMessageA(hDlg, WM_NEXTDLGCTL, ShiftDown() ? 1 : 0, 0);
-            return TRUE;
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN:
-            if ((code & DLGC_WANTARROWS) != 0)
-                break;
-            MoveInGroup(hDlg, target, lpMsg->wParam == VK_LEFT || lpMsg->wParam == VK_UP);
-            return TRUE;
-        case VK_RETURN:
-            PressDefault(hDlg, target, code);
-            return TRUE;
-        case VK_ESCAPE:
-            Cancel(hDlg);
-            return TRUE;
-        default:
-            break;
-        }
-        break;
-    }
-    case WM_CHAR:
-    {
-        const UINT code = DialogCode(target, lpMsg->wParam, lpMsg);
-        if ((code & (DLGC_WANTMESSAGE | DLGC_WANTCHARS)) != 0 || !IsWindow(hDlg))
-            break;
-        // The characters of the keys handled above would only beep.
-        if ((lpMsg->wParam == '\t' && (code & DLGC_WANTTAB) == 0) || lpMsg->wParam == '\r' ||
-            lpMsg->wParam == 0x1B)
-            return TRUE;
-        break;
-    }
-    default:
-        break;
-    }
+    const bool taken = (lpMsg->message == WM_KEYDOWN && NavigationKey(hDlg, *lpMsg)) ||
+                       (lpMsg->message == WM_CHAR && NavigationChar(hDlg, *lpMsg));
+    if (taken)
+        return TRUE;
     TranslateMessage(lpMsg);
     DispatchMessageA(lpMsg);
     return TRUE;

@@ -84,19 +84,33 @@ LRESULT EraseWithDialogBrush(HWND dialog, HDC hdc)
     return TRUE;
 }
 
-void CloseAsCancel(HWND dialog)
+LRESULT CloseAsCancel(HWND dialog)
 {
     HWND cancel = GetDlgItem(dialog, IDCANCEL);
     if (cancel != nullptr && !IsWindowEnabled(cancel))
     {
         MessageBeep(0);
-        return;
+        return 0;
     }
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                  reinterpret_cast<LPARAM>(cancel));
+    return 0;
 }
 
-void NextControl(HWND dialog, WPARAM wParam, LPARAM lParam)
+LRESULT GetDefaultId(HWND dialog)
+{
+    const int id = StateOf(dialog).defaultId;
+    return id != 0 ? MAKELRESULT(static_cast<WORD>(id), DC_HASDEFID) : 0;
+}
+
+LRESULT SetDefaultId(HWND dialog, WPARAM id)
+{
+    StateOf(dialog).defaultId = static_cast<int>(LOWORD(id));
+    UpdateDefaultLook(dialog, GetFocus(), true);
+    return TRUE;
+}
+
+LRESULT NextControl(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     HWND target = nullptr;
     if (LOWORD(lParam) != 0)
@@ -110,84 +124,92 @@ void NextControl(HWND dialog, WPARAM wParam, LPARAM lParam)
     }
     if (target != nullptr && IsChild(dialog, target))
         SetDialogFocus(dialog, target);
+    return 0;
 }
 
 // Keeps a top-level dialog inside the screen.
-void Reposition(HWND dialog)
+LRESULT Reposition(HWND dialog)
 {
     RECT r;
     if (!GetWindowRect(dialog, &r) || (GetWindowLongA(dialog, GWL_STYLE) & WS_CHILD) != 0)
-        return;
+        return 0;
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
     const int x = std::max(0, std::min<int>(r.left, GetSystemMetrics(SM_CXSCREEN) - w));
     const int y = std::max(0, std::min<int>(r.top, GetSystemMetrics(SM_CYSCREEN) - h));
     if (x != r.left || y != r.top)
         SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
+// The focus is remembered when the dialog is deactivated and given back when
+// it is activated again.
+LRESULT Activate(HWND dialog, WPARAM state)
+{
+    if (LOWORD(state) == WA_INACTIVE)
+        SaveFocus(dialog);
+    else
+        RestoreFocus(dialog, true);
+    return 0;
+}
+
+LRESULT GainFocus(HWND dialog)
+{
+    RestoreFocus(dialog, false);
+    return 0;
+}
+
+LRESULT ShowOrHide(HWND dialog, WPARAM shown, LPARAM lParam)
+{
+    if (shown == FALSE)
+        SaveFocus(dialog);
+    return DefWindowProcA(dialog, WM_SHOWWINDOW, shown, lParam);
+}
+
+// The font the template asked for is the dialog's to delete, until another replaces it.
+LRESULT SetFont(HWND dialog, WPARAM wParam, LPARAM lParam)
+{
+    DialogState& state = StateOf(dialog);
+    const auto font = reinterpret_cast<HFONT>(wParam);
+    if (font != state.font)
+    {
+        if (state.ownsFont && state.font != nullptr)
+            DeleteObject(state.font);
+        state.ownsFont = false;
+        state.font = font;
+    }
+    if (LOWORD(lParam) != 0)
+        InvalidateRect(dialog, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT Destroy(HWND dialog, WPARAM wParam, LPARAM lParam)
+{
+    DropState(dialog);
+    return DefWindowProcA(dialog, WM_NCDESTROY, wParam, lParam);
 }
 
 LRESULT DialogDefault(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    // clang-format off
     switch (msg)
     {
-    case WM_INITDIALOG:
-        return FALSE;
-    case WM_ERASEBKGND:
-        return EraseWithDialogBrush(dialog, reinterpret_cast<HDC>(wParam));
-    case WM_CLOSE:
-        CloseAsCancel(dialog);
-        return 0;
-    case DM_GETDEFID:
-    {
-        const int id = StateOf(dialog).defaultId;
-        return id != 0 ? MAKELRESULT(static_cast<WORD>(id), DC_HASDEFID) : 0;
+    case WM_INITDIALOG:  return FALSE;
+    case WM_ERASEBKGND:  return EraseWithDialogBrush(dialog, reinterpret_cast<HDC>(wParam));
+    case WM_CLOSE:       return CloseAsCancel(dialog);
+    case DM_GETDEFID:    return GetDefaultId(dialog);
+    case DM_SETDEFID:    return SetDefaultId(dialog, wParam);
+    case DM_REPOSITION:  return Reposition(dialog);
+    case WM_NEXTDLGCTL:  return NextControl(dialog, wParam, lParam);
+    case WM_ACTIVATE:    return Activate(dialog, wParam);
+    case WM_SETFOCUS:    return GainFocus(dialog);
+    case WM_SHOWWINDOW:  return ShowOrHide(dialog, wParam, lParam);
+    case WM_SETFONT:     return SetFont(dialog, wParam, lParam);
+    case WM_GETFONT:     return reinterpret_cast<LRESULT>(StateOf(dialog).font);
+    case WM_NCDESTROY:   return Destroy(dialog, wParam, lParam);
+    default:             return DefWindowProcA(dialog, msg, wParam, lParam);
     }
-    case DM_SETDEFID:
-        StateOf(dialog).defaultId = static_cast<int>(LOWORD(wParam));
-        UpdateDefaultLook(dialog, GetFocus(), true);
-        return TRUE;
-    case DM_REPOSITION:
-        Reposition(dialog);
-        return 0;
-    case WM_NEXTDLGCTL:
-        NextControl(dialog, wParam, lParam);
-        return 0;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE)
-            SaveFocus(dialog);
-        else
-            RestoreFocus(dialog, true);
-        return 0;
-    case WM_SETFOCUS:
-        RestoreFocus(dialog, false);
-        return 0;
-    case WM_SHOWWINDOW:
-        if (wParam == FALSE)
-            SaveFocus(dialog);
-        return DefWindowProcA(dialog, msg, wParam, lParam);
-    case WM_SETFONT:
-    {
-        DialogState& state = StateOf(dialog);
-        const auto font = reinterpret_cast<HFONT>(wParam);
-        if (font != state.font)
-        {
-            if (state.ownsFont && state.font != nullptr)
-                DeleteObject(state.font);
-            state.ownsFont = false;
-            state.font = font;
-        }
-        if (LOWORD(lParam) != 0)
-            InvalidateRect(dialog, nullptr, TRUE);
-        return 0;
-    }
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(StateOf(dialog).font);
-    case WM_NCDESTROY:
-        DropState(dialog);
-        return DefWindowProcA(dialog, msg, wParam, lParam);
-    default:
-        return DefWindowProcA(dialog, msg, wParam, lParam);
-    }
+    // clang-format on
 }
 
 } // namespace
