@@ -6,10 +6,9 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
-namespace art
+namespace orva::tools
 {
 
 // An image of palette indices, top row first.
@@ -22,7 +21,7 @@ struct IndexedImage
 };
 
 // BITMAPFILEHEADER, BITMAPINFOHEADER (BI_RGB, 8 bits), 256 RGBQUADs, rows bottom-up.
-std::vector<std::uint8_t> encode_bmp8(const IndexedImage& image);
+std::vector<std::uint8_t> EncodeBmp8(const IndexedImage& image);
 
 // One square icon image: indices into the 16-colour palette, and which pixels
 // let the background show through (set in the AND mask, index 0 in the colour bits).
@@ -34,10 +33,7 @@ struct IconImage
 };
 
 // An .ico file of 4-bit images with AND masks, in the order given.
-std::vector<std::uint8_t> encode_ico4(std::span<const IconImage> images,
-                                      std::span<const Rgb, 16> palette);
+std::vector<std::uint8_t> EncodeIco4(std::span<const IconImage> images,
+                                     std::span<const Rgb, 16> palette);
 
-bool read_text_file(const std::string& path, std::string& text);
-bool write_binary_file(const std::string& path, std::span<const std::uint8_t> bytes);
-
-} // namespace art
+} // namespace orva::tools

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-namespace art
+namespace orva::tools
 {
 
-std::optional<Rgb> parse_rgb(std::string_view text)
+std::optional<Rgb> ParseRgb(std::string_view text)
 {
     if (text.size() != 7 || text[0] != '#')
         return std::nullopt;
@@ -17,4 +17,4 @@ std::optional<Rgb> parse_rgb(std::string_view text)
                static_cast<std::uint8_t>(value)};
 }
 
-} // namespace art
+} // namespace orva::tools

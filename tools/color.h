@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace art
+namespace orva::tools
 {
 
 struct Rgb
@@ -17,6 +17,6 @@ struct Rgb
     friend bool operator==(Rgb, Rgb) = default;
 };
 
-std::optional<Rgb> parse_rgb(std::string_view text);
+std::optional<Rgb> ParseRgb(std::string_view text);
 
-} // namespace art
+} // namespace orva::tools

@@ -3,26 +3,26 @@
 // readers, so the desktop shows the very icon the program carries:
 //   icon_png <file.res> <icon group id> <size> <out.png>
 #include "png_writer.h"
+#include "tool_files.h"
 
 #include "kernel/dib.h"
 #include "kernel/icon_group.h"
 #include "kernel/res_file.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace
 {
 
+using namespace orva::tools;
+
 constexpr WORD kIconType = 3;       // RT_ICON
 constexpr WORD kIconGroupType = 14; // RT_GROUP_ICON
 
-const orva::kernel::ResEntry* find(const std::vector<orva::kernel::ResEntry>& entries, WORD type,
-                                  WORD id)
+const orva::kernel::ResEntry* FindEntry(const std::vector<orva::kernel::ResEntry>& entries,
+                                        WORD type, WORD id)
 {
     for (const auto& e : entries)
         if (e.type.IsOrdinal(type) && e.name.IsOrdinal(id))
@@ -30,49 +30,40 @@ const orva::kernel::ResEntry* find(const std::vector<orva::kernel::ResEntry>& en
     return nullptr;
 }
 
-int fail(const char* path, const std::string& why)
-{
-    std::fprintf(stderr, "%s: %s\n", path, why.c_str());
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 5)
-    {
-        std::fprintf(stderr, "usage: %s <file.res> <icon group id> <size> <out.png>\n", argv[0]);
-        return 2;
-    }
+    if (!CheckUsage(argc, Exactly(4), argv[0], "<file.res> <icon group id> <size> <out.png>"))
+        return kExitUsage;
     const char* resPath = argv[1];
     const auto groupId = static_cast<WORD>(std::atoi(argv[2]));
     const int size = std::atoi(argv[3]);
 
-    std::ifstream in(resPath, std::ios::binary);
-    if (!in)
-        return fail(resPath, "cannot be opened");
-    const std::vector<BYTE> file{std::istreambuf_iterator<char>(in), {}};
-    const auto entries = orva::kernel::ParseResFile(file);
+    const auto file = ReadFileBytes(resPath);
+    if (!file)
+        return ReportFailure(resPath, "cannot be opened");
+    const auto entries = orva::kernel::ParseResFile(*file);
     if (!entries)
-        return fail(resPath, "is not a resource file");
-    const orva::kernel::ResEntry* groupEntry = find(*entries, kIconGroupType, groupId);
+        return ReportFailure(resPath, "is not a resource file");
+    const orva::kernel::ResEntry* groupEntry = FindEntry(*entries, kIconGroupType, groupId);
     const auto group =
         groupEntry != nullptr ? orva::kernel::ParseIconGroup(groupEntry->data) : std::nullopt;
     if (!group)
-        return fail(resPath, "has no icon " + std::to_string(groupId));
+        return ReportFailure(resPath, "has no icon " + std::to_string(groupId));
     const orva::kernel::IconGroupEntry* chosen = nullptr;
     for (const auto& e : *group)
         if (e.width == size && e.height == size &&
             (chosen == nullptr || e.bitCount > chosen->bitCount))
             chosen = &e;
     const orva::kernel::ResEntry* imageEntry =
-        chosen != nullptr ? find(*entries, kIconType, chosen->id) : nullptr;
+        chosen != nullptr ? FindEntry(*entries, kIconType, chosen->id) : nullptr;
     const auto image =
         imageEntry != nullptr ? orva::kernel::ParseIconImage(imageEntry->data) : std::nullopt;
     if (!image)
-        return fail(resPath, "has no " + std::to_string(size) + " x " + std::to_string(size) +
-                                 " image in icon " + std::to_string(groupId));
+        return ReportFailure(resPath, "has no " + std::to_string(size) + " x " +
+                                          std::to_string(size) + " image in icon " +
+                                          std::to_string(groupId));
 
     // Where the AND mask lets the screen through, the desktop sees nothing.
     std::vector<std::uint32_t> pixels;
@@ -88,5 +79,5 @@ int main(int argc, char** argv)
             pixels.push_back(0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) |
                              ((c >> 16) & 0xFFu));
         }
-    return art::write_png(argv[4], size, size, pixels, true) ? 0 : 1;
+    return WritePng(argv[4], size, size, pixels, true) ? 0 : kExitFailure;
 }

@@ -1,20 +1,21 @@
 #include "png_writer.h"
 
+#include "tool_files.h"
+
 #include <png.h>
 
-#include <cstdio>
 #include <vector>
 
-namespace art
+namespace orva::tools
 {
 
-bool write_png(const char* path, int width, int height, std::span<const std::uint32_t> pixels,
-               bool alpha)
+bool WritePng(const char* path, int width, int height, std::span<const std::uint32_t> pixels,
+              bool alpha)
 {
     if (width <= 0 || height <= 0 ||
         pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     {
-        std::fprintf(stderr, "%s: no picture to write\n", path);
+        ReportFailure(path, "no picture to write");
         return false;
     }
     const std::size_t channels = alpha ? 4 : 3;
@@ -36,10 +37,10 @@ bool write_png(const char* path, int width, int height, std::span<const std::uin
     image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     if (png_image_write_to_file(&image, path, 0, bytes.data(), 0, nullptr) == 0)
     {
-        std::fprintf(stderr, "%s: %s\n", path, image.message);
+        ReportFailure(path, image.message);
         return false;
     }
     return true;
 }
 
-} // namespace art
+} // namespace orva::tools

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <span>
 
-namespace art
+namespace orva::tools
 {
 
 // `pixels` holds width x height pixels, rows top to bottom, as 0xAARRGGBB;
 // with `alpha` false the top byte is ignored and the file has no alpha
 // channel. Prints why and returns false when the file cannot be written.
-bool write_png(const char* path, int width, int height, std::span<const std::uint32_t> pixels,
-               bool alpha);
+bool WritePng(const char* path, int width, int height, std::span<const std::uint32_t> pixels,
+              bool alpha);
 
-} // namespace art
+} // namespace orva::tools

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-namespace art
+namespace orva::tools
 {
 namespace
 {
 
-std::string_view trim(std::string_view s)
+std::string_view Trim(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
@@ -16,19 +16,19 @@ std::string_view trim(std::string_view s)
     return s;
 }
 
-std::string_view strip_comment(std::string_view s)
+std::string_view StripComment(std::string_view s)
 {
     if (auto semicolon = s.find(';'); semicolon != std::string_view::npos)
         s = s.substr(0, semicolon);
-    return trim(s);
+    return Trim(s);
 }
 
-std::vector<std::string_view> split_words(std::string_view s)
+std::vector<std::string_view> SplitWords(std::string_view s)
 {
     std::vector<std::string_view> words;
     while (true)
     {
-        s = trim(s);
+        s = Trim(s);
         if (s.empty())
             return words;
         auto end = s.find_first_of(" \t");
@@ -39,7 +39,7 @@ std::vector<std::string_view> split_words(std::string_view s)
     }
 }
 
-std::optional<int> parse_size(std::string_view word)
+std::optional<int> ParseSize(std::string_view word)
 {
     int value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -49,14 +49,14 @@ std::optional<int> parse_size(std::string_view word)
 }
 
 // Symbols must survive an editor: printable, and not the comment or word separators.
-bool valid_symbol(char c)
+bool IsValidSymbol(char c)
 {
     return c > ' ' && c < 127 && c != ';';
 }
 
-bool add_key(std::vector<ArtKey>& keys, std::vector<std::string_view> const& words)
+bool AddKey(std::vector<ArtKey>& keys, std::vector<std::string_view> const& words)
 {
-    if (words.size() != 3 || words[1].size() != 1 || !valid_symbol(words[1][0]))
+    if (words.size() != 3 || words[1].size() != 1 || !IsValidSymbol(words[1][0]))
         return false;
     for (ArtKey& key : keys)
     {
@@ -72,7 +72,7 @@ bool add_key(std::vector<ArtKey>& keys, std::vector<std::string_view> const& wor
 
 } // namespace
 
-const ArtKey* ArtImage::find_key(char symbol) const
+const ArtKey* ArtImage::FindKey(char symbol) const
 {
     for (const ArtKey& key : keys)
     {
@@ -82,15 +82,15 @@ const ArtKey* ArtImage::find_key(char symbol) const
     return nullptr;
 }
 
-std::optional<ArtFile> parse_text_art(std::string_view text, std::string& error)
+std::optional<ArtFile> ParseTextArt(std::string_view text, std::string& error)
 {
     ArtFile file;
     std::vector<ArtKey> common;
     ArtImage* open = nullptr; // the image whose rows are still being read
-    int line_number = 0;
+    int lineNumber = 0;
     auto fail = [&](std::string_view what)
     {
-        error = "line " + std::to_string(line_number) + ": " + std::string(what);
+        error = "line " + std::to_string(lineNumber) + ": " + std::string(what);
         return std::nullopt;
     };
 
@@ -99,16 +99,16 @@ std::optional<ArtFile> parse_text_art(std::string_view text, std::string& error)
         auto end = text.find('\n');
         std::string_view raw = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++line_number;
+        ++lineNumber;
 
-        std::string_view line = strip_comment(raw);
+        std::string_view line = StripComment(raw);
         if (line.empty())
             continue;
-        auto words = split_words(line);
+        auto words = SplitWords(line);
 
         if (open && open->rows.empty() && words[0] == "key")
         {
-            if (!add_key(open->keys, words))
+            if (!AddKey(open->keys, words))
                 return fail("expected: key <symbol> <value>");
             continue;
         }
@@ -119,7 +119,7 @@ std::optional<ArtFile> parse_text_art(std::string_view text, std::string& error)
                             open->name + "\", " + std::to_string(open->width) + " expected");
             for (char c : line)
             {
-                if (!open->find_key(c))
+                if (!open->FindKey(c))
                     return fail(std::string("symbol '") + c + "' has no key");
             }
             open->rows.emplace_back(line);
@@ -131,21 +131,21 @@ std::optional<ArtFile> parse_text_art(std::string_view text, std::string& error)
         {
             if (!file.images.empty())
                 return fail("common keys come before the first image");
-            if (!add_key(common, words))
+            if (!AddKey(common, words))
                 return fail("expected: key <symbol> <value>");
             continue;
         }
         if (words[0] == "image")
         {
-            std::optional<int> width = words.size() == 4 ? parse_size(words[2]) : std::nullopt;
-            std::optional<int> height = words.size() == 4 ? parse_size(words[3]) : std::nullopt;
+            std::optional<int> width = words.size() == 4 ? ParseSize(words[2]) : std::nullopt;
+            std::optional<int> height = words.size() == 4 ? ParseSize(words[3]) : std::nullopt;
             if (!width || !height)
                 return fail("expected: image <name> <width> <height>");
             ArtImage& image = file.images.emplace_back();
             image.name = std::string(words[1]);
             image.width = *width;
             image.height = *height;
-            image.line = line_number;
+            image.line = lineNumber;
             image.keys = common;
             open = &image;
             continue;
@@ -158,4 +158,4 @@ std::optional<ArtFile> parse_text_art(std::string_view text, std::string& error)
     return file;
 }
 
-} // namespace art
+} // namespace orva::tools

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace art
+namespace orva::tools
 {
 
 struct ArtKey
@@ -25,7 +25,7 @@ struct ArtImage
     std::vector<ArtKey> keys;      // the file's common keys, then the image's own
     std::vector<std::string> rows; // top row first, each exactly width symbols
 
-    const ArtKey* find_key(char symbol) const;
+    const ArtKey* FindKey(char symbol) const;
 };
 
 struct ArtFile
@@ -34,6 +34,6 @@ struct ArtFile
 };
 
 // On failure returns nothing and sets error to "line N: what is wrong".
-std::optional<ArtFile> parse_text_art(std::string_view text, std::string& error);
+std::optional<ArtFile> ParseTextArt(std::string_view text, std::string& error);
 
-} // namespace art
+} // namespace orva::tools

@@ -1,40 +1,46 @@
 #include "tool_files.h"
 
-#include "bitmap_files.h"
-
 #include <cstdio>
-#include <string>
+#include <fstream>
+#include <iterator>
 
-namespace art
+namespace orva::tools
 {
 
-std::optional<ArtFile> load_text_art(const char* path)
+bool CheckUsage(int argc, OperandCount count, const char* program, const char* operands)
 {
-    std::string text;
-    if (!read_text_file(path, text))
-    {
-        std::fprintf(stderr, "%s: cannot read\n", path);
-        return std::nullopt;
-    }
-    std::string error;
-    auto file = parse_text_art(text, error);
-    if (!file)
-        report_failure(path, error);
-    return file;
+    const int given = argc - 1;
+    if (given >= count.fewest && given <= count.most)
+        return true;
+    std::fprintf(stderr, "usage: %s %s\n", program, operands);
+    return false;
 }
 
-bool save_file(const char* path, std::span<const std::uint8_t> bytes)
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const char* path)
 {
-    if (write_binary_file(path, bytes))
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>());
+}
+
+bool SaveFile(const char* path, std::span<const std::uint8_t> bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out.fail())
         return true;
     std::fprintf(stderr, "%s: cannot write\n", path);
     return false;
 }
 
-int report_failure(const char* path, const std::string& error)
+int ReportFailure(const char* path, const std::string& error)
 {
     std::fprintf(stderr, "%s: %s\n", path, error.c_str());
-    return 1;
+    return kExitFailure;
 }
 
-} // namespace art
+} // namespace orva::tools

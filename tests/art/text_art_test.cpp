@@ -11,28 +11,28 @@ namespace
 TEST(TextArt, ReadsCommonAndOwnKeysAndRows)
 {
     std::string error;
-    auto file = art::parse_text_art("; comment\n"
-                                    "key . #A9B4BA ; background\n"
-                                    "image 1 3 2 ; Aleph\n"
-                                    "key # #FFFFB3\n"
-                                    ".#.\n"
-                                    "\n"
-                                    "#.#\n"
-                                    "image 2 1 1\n"
-                                    "key . #000000\n"
-                                    ".\n",
-                                    error);
+    auto file = orva::tools::ParseTextArt("; comment\n"
+                                          "key . #A9B4BA ; background\n"
+                                          "image 1 3 2 ; Aleph\n"
+                                          "key # #FFFFB3\n"
+                                          ".#.\n"
+                                          "\n"
+                                          "#.#\n"
+                                          "image 2 1 1\n"
+                                          "key . #000000\n"
+                                          ".\n",
+                                          error);
     ASSERT_TRUE(file.has_value()) << error;
     ASSERT_EQ(file->images.size(), 2u);
-    const art::ArtImage& first = file->images[0];
+    const orva::tools::ArtImage& first = file->images[0];
     EXPECT_EQ(first.name, "1");
     EXPECT_EQ(first.rows, (std::vector<std::string>{".#.", "#.#"}));
-    ASSERT_NE(first.find_key('#'), nullptr);
-    EXPECT_EQ(first.find_key('#')->value, "#FFFFB3");
-    EXPECT_EQ(first.find_key('.')->value, "#A9B4BA");
+    ASSERT_NE(first.FindKey('#'), nullptr);
+    EXPECT_EQ(first.FindKey('#')->value, "#FFFFB3");
+    EXPECT_EQ(first.FindKey('.')->value, "#A9B4BA");
     // An image's own key overrides the common one, for that image only.
-    EXPECT_EQ(file->images[1].find_key('.')->value, "#000000");
-    EXPECT_EQ(file->images[1].find_key('#'), nullptr);
+    EXPECT_EQ(file->images[1].FindKey('.')->value, "#000000");
+    EXPECT_EQ(file->images[1].FindKey('#'), nullptr);
 }
 
 struct BadInput
@@ -49,7 +49,7 @@ class TextArtFault : public ::testing::TestWithParam<BadInput>
 TEST_P(TextArtFault, IsRefusedWithItsLine)
 {
     std::string error;
-    EXPECT_FALSE(art::parse_text_art(GetParam().text, error).has_value());
+    EXPECT_FALSE(orva::tools::ParseTextArt(GetParam().text, error).has_value());
     EXPECT_EQ(error.rfind(GetParam().error_starts, 0), 0u) << error;
 }
 

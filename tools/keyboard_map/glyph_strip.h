@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace keyboard_map
+namespace orva::tools::keyboard_map
 {
 
 constexpr int kGlyphCells = 30;
@@ -25,17 +25,17 @@ class GlyphStrip
 {
 public:
     // Reads a BMP file; prints why and returns nothing if it is not a strip.
-    static std::optional<GlyphStrip> load(const char* path);
+    static std::optional<GlyphStrip> Load(const char* path);
 
     // The strip's background, which a key's face replaces.
-    std::uint32_t background() const { return m_background; }
-    Glyph ink_of(int key_index) const;
+    std::uint32_t Background() const { return m_background; }
+    Glyph InkOf(int keyIndex) const;
 
 private:
-    std::uint32_t at(int x, int y) const;
+    std::uint32_t At(int x, int y) const;
 
     std::vector<std::uint32_t> m_pixels;
     std::uint32_t m_background = 0;
 };
 
-} // namespace keyboard_map
+} // namespace orva::tools::keyboard_map

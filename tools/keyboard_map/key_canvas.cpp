@@ -2,7 +2,7 @@
 
 #include "label_font.h"
 
-namespace keyboard_map
+namespace orva::tools::keyboard_map
 {
 namespace
 {
@@ -19,66 +19,66 @@ KeyCanvas::KeyCanvas(int width, int height, std::uint32_t background)
 {
 }
 
-void KeyCanvas::set(int x, int y, std::uint32_t color)
+void KeyCanvas::Set(int x, int y, std::uint32_t color)
 {
     if (x >= 0 && y >= 0 && x < m_width && y < m_height)
         m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
                  static_cast<std::size_t>(x)] = color;
 }
 
-void KeyCanvas::fill(Box box, std::uint32_t color)
+void KeyCanvas::Fill(Box box, std::uint32_t color)
 {
     for (int y = box.y; y < box.y + box.height; ++y)
         for (int x = box.x; x < box.x + box.width; ++x)
-            set(x, y, color);
+            Set(x, y, color);
 }
 
-void KeyCanvas::raised_key(Box box, std::uint32_t face)
+void KeyCanvas::RaisedKey(Box box, std::uint32_t face)
 {
     const int right = box.x + box.width - 1;
     const int bottom = box.y + box.height - 1;
-    fill(box, face);
-    fill({box.x, box.y, box.width - 1, 1}, kHighlight);
-    fill({box.x, box.y, 1, box.height - 1}, kHighlight);
-    fill({box.x + 1, bottom - 1, box.width - 2, 1}, kShadow);
-    fill({right - 1, box.y + 1, 1, box.height - 2}, kShadow);
-    fill({box.x, bottom, box.width, 1}, kDarkShadow);
-    fill({right, box.y, 1, box.height}, kDarkShadow);
+    Fill(box, face);
+    Fill({box.x, box.y, box.width - 1, 1}, kHighlight);
+    Fill({box.x, box.y, 1, box.height - 1}, kHighlight);
+    Fill({box.x + 1, bottom - 1, box.width - 2, 1}, kShadow);
+    Fill({right - 1, box.y + 1, 1, box.height - 2}, kShadow);
+    Fill({box.x, bottom, box.width, 1}, kDarkShadow);
+    Fill({right, box.y, 1, box.height}, kDarkShadow);
 }
 
-void KeyCanvas::text(int x, int y, std::string_view label, std::uint32_t color)
+void KeyCanvas::Text(int x, int y, std::string_view label, std::uint32_t color)
 {
     for (const char c : label)
     {
-        const auto rows = label_glyph(c);
+        const auto rows = LabelGlyph(c);
         for (int row = 0; row < kLabelGlyphHeight; ++row)
             for (int column = 0; column < kLabelGlyphWidth; ++column)
                 if (rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#')
-                    set(x + column, y + row, color);
+                    Set(x + column, y + row, color);
         x += kLabelAdvance;
     }
 }
 
-void KeyCanvas::grayed_text(int x, int y, std::string_view label)
+void KeyCanvas::GrayedText(int x, int y, std::string_view label)
 {
-    text(x + 1, y + 1, label, kHighlight);
-    text(x, y, label, kShadow);
+    Text(x + 1, y + 1, label, kHighlight);
+    Text(x, y, label, kShadow);
 }
 
-void KeyCanvas::stamp(int x, int y, std::span<const std::uint32_t> source, int source_width,
+void KeyCanvas::Stamp(int x, int y, std::span<const std::uint32_t> source, int sourceWidth,
                       std::uint32_t clear)
 {
-    if (source_width <= 0)
+    if (sourceWidth <= 0)
         return;
-    const int source_height = static_cast<int>(source.size()) / source_width;
-    for (int row = 0; row < source_height; ++row)
-        for (int column = 0; column < source_width; ++column)
+    const int sourceHeight = static_cast<int>(source.size()) / sourceWidth;
+    for (int row = 0; row < sourceHeight; ++row)
+        for (int column = 0; column < sourceWidth; ++column)
         {
             const std::uint32_t pixel =
-                source[static_cast<std::size_t>(row * source_width + column)];
+                source[static_cast<std::size_t>(row * sourceWidth + column)];
             if (pixel != clear)
-                set(x + column, y + row, pixel);
+                Set(x + column, y + row, pixel);
         }
 }
 
-} // namespace keyboard_map
+} // namespace orva::tools::keyboard_map

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace keyboard_map
+namespace orva::tools::keyboard_map
 {
 
 struct Box
@@ -23,29 +23,29 @@ class KeyCanvas
 public:
     KeyCanvas(int width, int height, std::uint32_t background);
 
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-    std::span<const std::uint32_t> pixels() const { return m_pixels; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    std::span<const std::uint32_t> Pixels() const { return m_pixels; }
 
-    void fill(Box box, std::uint32_t color);
+    void Fill(Box box, std::uint32_t color);
     // A raised push button as the classic look draws it: white above and to
     // the left, grey and black below and to the right, around a plain face.
-    void raised_key(Box box, std::uint32_t face);
-    void text(int x, int y, std::string_view label, std::uint32_t color);
+    void RaisedKey(Box box, std::uint32_t face);
+    void Text(int x, int y, std::string_view label, std::uint32_t color);
     // Text as the classic look grays a disabled item: grey ink over a white
     // copy one pixel down and to the right.
-    void grayed_text(int x, int y, std::string_view label);
-    // Copies `source` (rows of `source_width` pixels) into the picture at
+    void GrayedText(int x, int y, std::string_view label);
+    // Copies `source` (rows of `sourceWidth` pixels) into the picture at
     // (x, y), leaving the picture as it was wherever the source is `clear`.
-    void stamp(int x, int y, std::span<const std::uint32_t> source, int source_width,
+    void Stamp(int x, int y, std::span<const std::uint32_t> source, int sourceWidth,
                std::uint32_t clear);
 
 private:
-    void set(int x, int y, std::uint32_t color);
+    void Set(int x, int y, std::uint32_t color);
 
     int m_width;
     int m_height;
     std::vector<std::uint32_t> m_pixels;
 };
 
-} // namespace keyboard_map
+} // namespace orva::tools::keyboard_map

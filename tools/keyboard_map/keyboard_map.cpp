@@ -7,36 +7,37 @@
 #include "key_canvas.h"
 #include "label_font.h"
 #include "png_writer.h"
+#include "tool_files.h"
 #include "us_keyboard.h"
 
 #include "hebrew_keyboard.h"
 #include "key_table.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
 namespace
 {
 
-using namespace keyboard_map;
+using namespace orva::tools;
+using namespace orva::tools::keyboard_map;
 
 constexpr int kQuarter = 12;        // a quarter of a letter key's width
 constexpr int kUnit = 4 * kQuarter; // a letter key's slot, gap included
 constexpr int kMargin = 8;
-constexpr int kGlyphGap = 3;                    // between a key's plain and shifted letter
-constexpr int kLabelInset = 4;                  // from the key's outer edge
-constexpr int kGlyphTop = 14;                   // the glyph cell's top row within a key
+constexpr int kGlyphGap = 3;                   // between a key's plain and shifted letter
+constexpr int kLabelInset = 4;                 // from the key's outer edge
+constexpr int kGlyphTop = 14;                  // the glyph cell's top row within a key
 constexpr std::uint32_t kFaceColor = 0xC0C0C0; // the classic button face
 constexpr std::uint32_t kLabelColor = 0x000000;
 constexpr char kShiftArrow = '^';
 
 // The letters a key enters, plain and then with Shift when that differs.
-std::vector<int> letters_of(const PhysicalKey& key)
+std::vector<int> LettersOf(const PhysicalKey& key)
 {
     std::vector<int> letters;
-    const int plain = KeyOfScanCode(key.scan_code, FALSE);
-    const int shifted = KeyOfScanCode(key.scan_code, TRUE);
+    const int plain = KeyOfScanCode(key.scanCode, FALSE);
+    const int shifted = KeyOfScanCode(key.scanCode, TRUE);
     if (IsKeyIndex(plain))
         letters.push_back(plain);
     if (IsKeyIndex(shifted) && shifted != plain)
@@ -44,14 +45,14 @@ std::vector<int> letters_of(const PhysicalKey& key)
     return letters;
 }
 
-void draw_letters(KeyCanvas& canvas, const GlyphStrip& strip, const std::vector<int>& letters,
-                  Box box)
+void DrawLetters(KeyCanvas& canvas, const GlyphStrip& strip, const std::vector<int>& letters,
+                 Box box)
 {
     std::vector<Glyph> glyphs;
     int width = 0;
     for (const int letter : letters)
     {
-        Glyph glyph = strip.ink_of(letter);
+        Glyph glyph = strip.InkOf(letter);
         if (glyph.width == 0)
             continue; // the space has no ink
         width += glyph.width + (glyphs.empty() ? 0 : kGlyphGap);
@@ -62,47 +63,44 @@ void draw_letters(KeyCanvas& canvas, const GlyphStrip& strip, const std::vector<
     for (std::size_t i = 0; i < glyphs.size(); ++i)
     {
         const Glyph& glyph = glyphs[i];
-        canvas.stamp(x, box.y + kGlyphTop, glyph.pixels, glyph.width, strip.background());
+        canvas.Stamp(x, box.y + kGlyphTop, glyph.pixels, glyph.width, strip.Background());
         if (i > 0)
-            canvas.text(x + (glyph.width - kLabelGlyphWidth) / 2, box.y + kLabelInset,
+            canvas.Text(x + (glyph.width - kLabelGlyphWidth) / 2, box.y + kLabelInset,
                         {&kShiftArrow, 1}, kLabelColor);
         x += glyph.width + kGlyphGap;
     }
 }
 
-void draw_key(KeyCanvas& canvas, const GlyphStrip& strip, const PhysicalKey& key, Box box)
+void DrawKey(KeyCanvas& canvas, const GlyphStrip& strip, const PhysicalKey& key, Box box)
 {
-    canvas.raised_key(box, kFaceColor);
-    const std::vector<int> letters = letters_of(key);
-    const int label_x = box.x + kLabelInset;
-    const int label_y = box.y + kLabelInset;
+    canvas.RaisedKey(box, kFaceColor);
+    const std::vector<int> letters = LettersOf(key);
+    const int labelX = box.x + kLabelInset;
+    const int labelY = box.y + kLabelInset;
     if (letters.empty())
-        canvas.grayed_text(label_x, label_y, key.label);
+        canvas.GrayedText(labelX, labelY, key.label);
     else
-        canvas.text(label_x, label_y, key.label, kLabelColor);
-    draw_letters(canvas, strip, letters, box);
+        canvas.Text(labelX, labelY, key.label, kLabelColor);
+    DrawLetters(canvas, strip, letters, box);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
-    {
-        std::fprintf(stderr, "usage: %s <glyphs_color.bmp> <out.png>\n", argv[0]);
-        return 2;
-    }
-    const auto strip = GlyphStrip::load(argv[1]);
+    if (!CheckUsage(argc, Exactly(2), argv[0], "<glyphs_color.bmp> <out.png>"))
+        return kExitUsage;
+    const auto strip = GlyphStrip::Load(argv[1]);
     if (!strip)
-        return 1;
+        return kExitFailure;
 
-    const auto rows = us_keyboard_rows();
-    int row_quarters = 0;
+    const auto rows = UsKeyboardRows();
+    int rowQuarters = 0;
     for (const PhysicalKey& key : rows.front())
-        row_quarters += key.quarters;
+        rowQuarters += key.quarters;
     // The strip's background is the calculator window's colour.
-    KeyCanvas canvas(2 * kMargin + row_quarters * kQuarter,
-                     2 * kMargin + static_cast<int>(rows.size()) * kUnit, strip->background());
+    KeyCanvas canvas(2 * kMargin + rowQuarters * kQuarter,
+                     2 * kMargin + static_cast<int>(rows.size()) * kUnit, strip->Background());
     int y = kMargin;
     for (const auto& row : rows)
     {
@@ -111,10 +109,12 @@ int main(int argc, char** argv)
         {
             const int width = key.quarters * kQuarter;
             // One pixel of every slot's edge is the gap between keys.
-            draw_key(canvas, *strip, key, {x + 1, y + 1, width - 2, kUnit - 2});
+            DrawKey(canvas, *strip, key, {x + 1, y + 1, width - 2, kUnit - 2});
             x += width;
         }
         y += kUnit;
     }
-    return art::write_png(argv[2], canvas.width(), canvas.height(), canvas.pixels(), false) ? 0 : 1;
+    return WritePng(argv[2], canvas.Width(), canvas.Height(), canvas.Pixels(), false)
+               ? 0
+               : kExitFailure;
 }

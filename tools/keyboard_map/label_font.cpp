@@ -1,9 +1,9 @@
 #include "label_font.h"
 
-namespace keyboard_map
+namespace orva::tools::keyboard_map
 {
 
-std::array<std::string_view, kLabelGlyphHeight> label_glyph(char c)
+std::array<std::string_view, kLabelGlyphHeight> LabelGlyph(char c)
 {
     switch (c)
     {
@@ -112,9 +112,4 @@ std::array<std::string_view, kLabelGlyphHeight> label_glyph(char c)
     }
 }
 
-int label_width(std::string_view text)
-{
-    return text.empty() ? 0 : static_cast<int>(text.size()) * kLabelAdvance - 1;
-}
-
-} // namespace keyboard_map
+} // namespace orva::tools::keyboard_map

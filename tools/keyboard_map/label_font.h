@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace keyboard_map
+namespace orva::tools::keyboard_map
 {
 
 constexpr int kLabelGlyphWidth = 5;
@@ -14,9 +14,6 @@ constexpr int kLabelAdvance = kLabelGlyphWidth + 1;
 
 // Seven rows of five columns, '#' ink. '^' is the Shift arrow; a character
 // the font lacks comes out blank.
-std::array<std::string_view, kLabelGlyphHeight> label_glyph(char c);
+std::array<std::string_view, kLabelGlyphHeight> LabelGlyph(char c);
 
-// The width in pixels of `text` drawn with one blank column between glyphs.
-int label_width(std::string_view text);
-
-} // namespace keyboard_map
+} // namespace orva::tools::keyboard_map

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace keyboard_map
+namespace orva::tools::keyboard_map
 {
 namespace
 {
@@ -42,9 +42,9 @@ constexpr std::array<std::span<const PhysicalKey>, 5> kRows = {kDigitRow, kQRow,
 
 } // namespace
 
-std::span<const std::span<const PhysicalKey>> us_keyboard_rows()
+std::span<const std::span<const PhysicalKey>> UsKeyboardRows()
 {
     return kRows;
 }
 
-} // namespace keyboard_map
+} // namespace orva::tools::keyboard_map

@@ -6,17 +6,17 @@
 #include <span>
 #include <string_view>
 
-namespace keyboard_map
+namespace orva::tools::keyboard_map
 {
 
 struct PhysicalKey
 {
     std::string_view label; // as printed on US keys; '^' is the label font's Shift arrow
-    unsigned scan_code;     // set 1, without an extended key's E0 prefix
+    unsigned scanCode;      // set 1, without an extended key's E0 prefix
     int quarters;           // width in quarters of a letter key
 };
 
 // Five rows from the digits to the space bar, each 15 letter keys wide.
-std::span<const std::span<const PhysicalKey>> us_keyboard_rows();
+std::span<const std::span<const PhysicalKey>> UsKeyboardRows();
 
-} // namespace keyboard_map
+} // namespace orva::tools::keyboard_map

@@ -5,11 +5,11 @@
 //   readme_screenshot <out.png>
 #include "headless_host.h"
 #include "png_writer.h"
+#include "tool_files.h"
 
 #include <afxwin.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +19,8 @@
 
 namespace
 {
+
+using namespace orva::tools;
 
 // Shalom: Shin, Lamed, Vav and the final Mem, by key index.
 constexpr int kWord[] = {21, 12, 6, 25};
@@ -53,11 +55,8 @@ orva::host::Point CentreOf(HWND hwnd)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: %s <out.png>\n", argv[0]);
-        return 2;
-    }
+    if (!CheckUsage(argc, Exactly(1), argv[0], "<out.png>"))
+        return kExitUsage;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("orva_screenshot_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -89,7 +88,7 @@ int main(int argc, char** argv)
             for (LONG y = r.top; y < r.bottom; ++y)
                 for (LONG x = r.left; x < r.right; ++x)
                     pixels.push_back(screen.at(x, y));
-            written = art::write_png(argv[1], r.right - r.left, r.bottom - r.top, pixels, false);
+            written = WritePng(argv[1], r.right - r.left, r.bottom - r.top, pixels, false);
             closing = true;
             PostMessageA(calculator, WM_CLOSE, 0, 0);
             return true;
@@ -99,6 +98,6 @@ int main(int argc, char** argv)
     host.SetIdleHandler(nullptr);
     std::filesystem::remove_all(folder);
     if (!written)
-        std::fprintf(stderr, "%s: the calculator never showed\n", argv[0]);
-    return written ? 0 : 1;
+        return ReportFailure(argv[0], "the calculator never showed");
+    return 0;
 }

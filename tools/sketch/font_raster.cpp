@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sketch
+namespace orva::tools::sketch
 {
 
 namespace
@@ -32,7 +32,7 @@ struct FontRaster::Library
 FontRaster::FontRaster(std::unique_ptr<Library> library) : m_library(std::move(library)) {}
 FontRaster::~FontRaster() = default;
 
-std::unique_ptr<FontRaster> FontRaster::open(const std::string& path)
+std::unique_ptr<FontRaster> FontRaster::Open(const std::string& path)
 {
     auto library = std::make_unique<Library>();
     if (FT_Init_FreeType(&library->library) != 0 ||
@@ -42,7 +42,7 @@ std::unique_ptr<FontRaster> FontRaster::open(const std::string& path)
     return std::unique_ptr<FontRaster>(new FontRaster(std::move(library)));
 }
 
-Coverage FontRaster::render(char32_t code, double embolden) const
+Coverage FontRaster::Render(char32_t code, double embolden) const
 {
     FT_Face face = m_library->face;
     Coverage out;
@@ -82,7 +82,7 @@ Coverage FontRaster::render(char32_t code, double embolden) const
     return out;
 }
 
-std::vector<double> fit_area(const Coverage& letter, int width, int height)
+std::vector<double> FitArea(const Coverage& letter, int width, int height)
 {
     std::vector<double> area(static_cast<std::size_t>(width * height));
     std::vector<int> samples(area.size());
@@ -94,7 +94,7 @@ std::vector<double> fit_area(const Coverage& letter, int width, int height)
         {
             int tx = std::min(width - 1, static_cast<int>(x / sx));
             int ty = std::min(height - 1, static_cast<int>(y / sy));
-            area[static_cast<std::size_t>(ty * width + tx)] += letter.at(x, y);
+            area[static_cast<std::size_t>(ty * width + tx)] += letter.At(x, y);
             ++samples[static_cast<std::size_t>(ty * width + tx)];
         }
     }
@@ -103,34 +103,34 @@ std::vector<double> fit_area(const Coverage& letter, int width, int height)
     return area;
 }
 
-Mask fit(const Coverage& letter, int width, int height, double threshold)
+Mask Fit(const Coverage& letter, int width, int height, double threshold)
 {
     Mask mask{width, height, std::vector<bool>(static_cast<std::size_t>(width * height))};
-    const std::vector<double> area = fit_area(letter, width, height);
+    const std::vector<double> area = FitArea(letter, width, height);
     for (std::size_t i = 0; i < area.size(); ++i)
         mask.ink[i] = area[i] >= threshold;
     // An outermost row or column left empty gets its best-covered pixel back.
-    auto keep_line = [&](bool is_row, int line)
+    auto keepLine = [&](bool isRow, int line)
     {
-        int length = is_row ? width : height;
+        int length = isRow ? width : height;
         int best = 0;
         for (int i = 0; i < length; ++i)
         {
-            int x = is_row ? i : line, y = is_row ? line : i;
-            if (mask.at(x, y))
+            int x = isRow ? i : line, y = isRow ? line : i;
+            if (mask.At(x, y))
                 return;
-            int bx = is_row ? best : line, by = is_row ? line : best;
+            int bx = isRow ? best : line, by = isRow ? line : best;
             if (area[static_cast<std::size_t>(y * width + x)] >
                 area[static_cast<std::size_t>(by * width + bx)])
                 best = i;
         }
-        mask.set(is_row ? best : line, is_row ? line : best, true);
+        mask.Set(isRow ? best : line, isRow ? line : best, true);
     };
-    keep_line(true, 0);
-    keep_line(true, height - 1);
-    keep_line(false, 0);
-    keep_line(false, width - 1);
+    keepLine(true, 0);
+    keepLine(true, height - 1);
+    keepLine(false, 0);
+    keepLine(false, width - 1);
     return mask;
 }
 
-} // namespace sketch
+} // namespace orva::tools::sketch

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace sketch
+namespace orva::tools::sketch
 {
 
 // A finely sampled letter cropped to its ink: coverage 0..1, top row first.
@@ -16,7 +16,7 @@ struct Coverage
     int height = 0;
     std::vector<float> values;
 
-    float at(int x, int y) const { return values[static_cast<std::size_t>(y * width + x)]; }
+    float At(int x, int y) const { return values[static_cast<std::size_t>(y * width + x)]; }
 };
 
 // A mask of width x height pixels, true for ink, top row first.
@@ -26,19 +26,19 @@ struct Mask
     int height = 0;
     std::vector<bool> ink;
 
-    bool at(int x, int y) const { return ink[static_cast<std::size_t>(y * width + x)]; }
-    void set(int x, int y, bool value) { ink[static_cast<std::size_t>(y * width + x)] = value; }
+    bool At(int x, int y) const { return ink[static_cast<std::size_t>(y * width + x)]; }
+    void Set(int x, int y, bool value) { ink[static_cast<std::size_t>(y * width + x)] = value; }
 };
 
 class FontRaster
 {
 public:
-    static std::unique_ptr<FontRaster> open(const std::string& path);
+    static std::unique_ptr<FontRaster> Open(const std::string& path);
     ~FontRaster();
 
     // The letter at a large pixel size; embolden widens every stroke by that
     // fraction of the em.
-    Coverage render(char32_t code, double embolden = 0.0) const;
+    Coverage Render(char32_t code, double embolden = 0.0) const;
 
 private:
     struct Library;
@@ -49,9 +49,9 @@ private:
 // Scales the letter's ink box onto width x height pixels by area, keeps pixels
 // covered at least threshold, and makes sure the outermost rows and columns keep
 // some ink so the box is met exactly.
-Mask fit(const Coverage& letter, int width, int height, double threshold);
+Mask Fit(const Coverage& letter, int width, int height, double threshold);
 
 // The same scaling, giving each pixel's covered share 0..1 instead of a mask.
-std::vector<double> fit_area(const Coverage& letter, int width, int height);
+std::vector<double> FitArea(const Coverage& letter, int width, int height);
 
-} // namespace sketch
+} // namespace orva::tools::sketch

@@ -1,9 +1,9 @@
 #include "pixel_font.h"
 
-namespace sketch
+namespace orva::tools::sketch
 {
 
-std::array<std::string_view, 7> pixel_letter(char c)
+std::array<std::string_view, 7> PixelLetter(char c)
 {
     switch (c)
     {
@@ -32,4 +32,4 @@ std::array<std::string_view, 7> pixel_letter(char c)
     }
 }
 
-} // namespace sketch
+} // namespace orva::tools::sketch

@@ -5,10 +5,10 @@
 #include <array>
 #include <string_view>
 
-namespace sketch
+namespace orva::tools::sketch
 {
 
 // Seven rows of five columns, '#' ink; blank rows for a letter it does not have.
-std::array<std::string_view, 7> pixel_letter(char c);
+std::array<std::string_view, 7> PixelLetter(char c);
 
-} // namespace sketch
+} // namespace orva::tools::sketch

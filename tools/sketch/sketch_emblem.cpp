@@ -4,6 +4,7 @@
 //   sketch_emblem LETTERS.ttf > res/art/emblem.txt
 #include "font_raster.h"
 #include "pixel_font.h"
+#include "tool_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,8 @@
 
 namespace
 {
+
+using namespace orva::tools;
 
 constexpr int kSize = 105;
 constexpr double kCentre = 52.0;
@@ -29,7 +32,7 @@ constexpr Color kField{24, 36, 92};
 constexpr Color kGold{232, 184, 64};
 constexpr Color kWhite{244, 244, 236};
 
-Color mix(Color under, Color over, double alpha)
+Color Mix(Color under, Color over, double alpha)
 {
     // Eight steps of blending keep the palette small enough for text art.
     alpha = std::round(std::clamp(alpha, 0.0, 1.0) * 8) / 8;
@@ -38,7 +41,7 @@ Color mix(Color under, Color over, double alpha)
 }
 
 // Share of the pixel inside the ring between radii inner and outer, by 4 x 4 samples.
-double ring(int x, int y, double inner, double outer)
+double Ring(int x, int y, double inner, double outer)
 {
     int hits = 0;
     for (int sy = 0; sy < 4; ++sy)
@@ -53,13 +56,13 @@ double ring(int x, int y, double inner, double outer)
     return hits / 16.0;
 }
 
-void letters(std::vector<Color>& image, std::string_view text, int top)
+void DrawLetters(std::vector<Color>& image, std::string_view text, int top)
 {
     const int width = static_cast<int>(text.size()) * 6 - 1;
     int left = static_cast<int>(kCentre) - width / 2;
     for (char c : text)
     {
-        auto glyph = sketch::pixel_letter(c);
+        auto glyph = sketch::PixelLetter(c);
         for (int y = 0; y < 7; ++y)
         {
             for (int x = 0; x < 5; ++x)
@@ -76,12 +79,9 @@ void letters(std::vector<Color>& image, std::string_view text, int top)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: sketch_emblem LETTERS.ttf\n");
-        return 2;
-    }
-    auto font = sketch::FontRaster::open(argv[1]);
+    if (!CheckUsage(argc, Exactly(1), "sketch_emblem", "LETTERS.ttf"))
+        return kExitUsage;
+    auto font = sketch::FontRaster::Open(argv[1]);
     if (!font)
     {
         std::fprintf(stderr, "cannot open %s\n", argv[1]);
@@ -93,22 +93,22 @@ int main(int argc, char** argv)
         for (int x = 0; x < kSize; ++x)
         {
             Color& c = image[static_cast<std::size_t>(y * kSize + x)];
-            c = mix(c, kGold, ring(x, y, 46.5, 50.5) + ring(x, y, 42.0, 43.5));
+            c = Mix(c, kGold, Ring(x, y, 46.5, 50.5) + Ring(x, y, 42.0, 43.5));
         }
     }
-    const int aleph_width = 36, aleph_height = 40, aleph_left = 35, aleph_top = 32;
+    const int alephWidth = 36, alephHeight = 40, alephLeft = 35, alephTop = 32;
     const std::vector<double> aleph =
-        sketch::fit_area(font->render(0x05D0), aleph_width, aleph_height);
-    for (int y = 0; y < aleph_height; ++y)
+        sketch::FitArea(font->Render(0x05D0), alephWidth, alephHeight);
+    for (int y = 0; y < alephHeight; ++y)
     {
-        for (int x = 0; x < aleph_width; ++x)
+        for (int x = 0; x < alephWidth; ++x)
         {
-            Color& c = image[static_cast<std::size_t>((aleph_top + y) * kSize + aleph_left + x)];
-            c = mix(c, kGold, aleph[static_cast<std::size_t>(y * aleph_width + x)]);
+            Color& c = image[static_cast<std::size_t>((alephTop + y) * kSize + alephLeft + x)];
+            c = Mix(c, kGold, aleph[static_cast<std::size_t>(y * alephWidth + x)]);
         }
     }
-    letters(image, "ORVA", 21);
-    letters(image, "NUMERIKA", 77);
+    DrawLetters(image, "ORVA", 21);
+    DrawLetters(image, "NUMERIKA", 77);
 
     const std::string symbols =
         ".abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-*/=<>#@$%&";

@@ -6,6 +6,7 @@
 // LETTERS gives cells 1..22 and 24..28, HEAVY the thousand-Aleph of cell 29.
 // The draft then gets corrected by hand; redoing it loses those corrections.
 #include "font_raster.h"
+#include "tool_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@
 
 namespace
 {
+
+using namespace orva::tools;
 
 constexpr int kCell = 30;
 
@@ -65,14 +68,14 @@ constexpr CellPlan kPlan[kCell] = {
 
 using Art = std::vector<std::string>;
 
-Art blank()
+Art Blank()
 {
     return Art(kCell, std::string(kCell, '.'));
 }
 
 // The delete key's hollow arrow, drawn by hand: a shaft of two parallel strokes
 // and an open head, strokes 2 pixels wide, on rows 5..21 and columns 5..27.
-Art arrow()
+Art Arrow()
 {
     return {
         "..............................", "..............................",
@@ -93,22 +96,22 @@ Art arrow()
     };
 }
 
-Art letter(const sketch::FontRaster& font, const CellPlan& plan, double scale, double embolden,
-           double threshold, bool fill_width)
+Art Letter(const sketch::FontRaster& font, const CellPlan& plan, double scale, double embolden,
+           double threshold, bool fillWidth)
 {
-    sketch::Coverage coverage = font.render(plan.code, embolden);
+    sketch::Coverage coverage = font.Render(plan.code, embolden);
     const int room = plan.right - plan.left + 1;
     const int height = plan.bottom - plan.top + 1;
-    int width = fill_width ? room : static_cast<int>(std::lround(coverage.width * scale));
+    int width = fillWidth ? room : static_cast<int>(std::lround(coverage.width * scale));
     width = std::clamp(width, 2, room);
-    sketch::Mask mask = sketch::fit(coverage, width, height, threshold);
-    Art art = blank();
+    sketch::Mask mask = sketch::Fit(coverage, width, height, threshold);
+    Art art = Blank();
     const int left = plan.left + (room - width + 1) / 2;
     for (int y = 0; y < height; ++y)
     {
         for (int x = 0; x < width; ++x)
         {
-            if (mask.at(x, y))
+            if (mask.At(x, y))
                 art[plan.top + y][left + x] = '#';
         }
     }
@@ -117,7 +120,7 @@ Art letter(const sketch::FontRaster& font, const CellPlan& plan, double scale, d
 
 // Teth's ink mixes four yellows: 3 pixels of #FFFF79 and 7 of #FFFF20 at the top of
 // its strokes, #FFFF11 above row 12 and #FFFF00 below.
-void mix_teth(Art& art)
+void MixTeth(Art& art)
 {
     int marked = 0;
     for (int y = 0; y < kCell; ++y)
@@ -138,7 +141,7 @@ void mix_teth(Art& art)
 }
 
 // Ayin carries one stray pixel of another colour, at the end of its tail.
-void stray_ayin(Art& art)
+void StrayAyin(Art& art)
 {
     for (int y = kCell - 1; y >= 0; --y)
     {
@@ -157,13 +160,10 @@ void stray_ayin(Art& art)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
-    {
-        std::fprintf(stderr, "usage: sketch_glyphs LETTERS.ttf HEAVY.ttf [threshold]\n");
-        return 2;
-    }
-    auto font = sketch::FontRaster::open(argv[1]);
-    auto heavy = sketch::FontRaster::open(argv[2]);
+    if (!CheckUsage(argc, AtLeast(2), "sketch_glyphs", "LETTERS.ttf HEAVY.ttf [threshold]"))
+        return kExitUsage;
+    auto font = sketch::FontRaster::Open(argv[1]);
+    auto heavy = sketch::FontRaster::Open(argv[2]);
     const double threshold = argc > 3 ? std::atof(argv[3]) : 0.5;
     if (!font || !heavy)
     {
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // One scale for all letters, from Heh's height on its 19 rows.
-    const sketch::Coverage heh = font->render(0x05D4);
+    const sketch::Coverage heh = font->Render(0x05D4);
     if (heh.height == 0)
     {
         std::fprintf(stderr, "the font has no Hebrew letters\n");
@@ -195,17 +195,17 @@ int main(int argc, char** argv)
     for (int cell = 0; cell < kCell; ++cell)
     {
         const CellPlan& plan = kPlan[cell];
-        Art art = blank();
+        Art art = Blank();
         if (plan.code == 1)
-            art = arrow();
+            art = Arrow();
         else if (cell == 29)
-            art = letter(*heavy, plan, scale, 0.03, threshold, true);
+            art = Letter(*heavy, plan, scale, 0.03, threshold, true);
         else if (plan.code != 0)
-            art = letter(*font, plan, scale, 0.0, threshold, false);
+            art = Letter(*font, plan, scale, 0.0, threshold, false);
         if (cell == 9)
-            mix_teth(art);
+            MixTeth(art);
         if (cell == 16)
-            stray_ayin(art);
+            StrayAyin(art);
 
         std::printf("\nimage %d 30 30 ; %s\n", cell, plan.name);
         if (*plan.ink)

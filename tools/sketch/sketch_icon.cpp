@@ -3,6 +3,7 @@
 //
 //   sketch_icon LETTERS.ttf > res/art/icon.txt
 #include "font_raster.h"
+#include "tool_files.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -12,15 +13,17 @@
 namespace
 {
 
+using namespace orva::tools;
+
 using Art = std::vector<std::string>;
 
-void place(Art& art, const sketch::Mask& mask, int left, int top, char symbol)
+void Place(Art& art, const sketch::Mask& mask, int left, int top, char symbol)
 {
     for (int y = 0; y < mask.height; ++y)
     {
         for (int x = 0; x < mask.width; ++x)
         {
-            if (mask.at(x, y))
+            if (mask.At(x, y))
                 art[top + y][left + x] = symbol;
         }
     }
@@ -28,7 +31,7 @@ void place(Art& art, const sketch::Mask& mask, int left, int top, char symbol)
 
 // Transparent pixels touching the ink become the outline, so the letter reads on
 // any desktop colour.
-void outline(Art& art, char ink, char line)
+void Outline(Art& art, char ink, char line)
 {
     Art out = art;
     const int n = static_cast<int>(art.size());
@@ -52,7 +55,7 @@ void outline(Art& art, char ink, char line)
     art = out;
 }
 
-void fill(Art& art, int left, int top, int right, int bottom, char symbol)
+void Fill(Art& art, int left, int top, int right, int bottom, char symbol)
 {
     for (int y = top; y <= bottom; ++y)
     {
@@ -61,7 +64,7 @@ void fill(Art& art, int left, int top, int right, int bottom, char symbol)
     }
 }
 
-void print(const Art& art, int size, const char* what)
+void Print(const Art& art, int size, const char* what)
 {
     std::printf("\nimage %d %d %d ; %s\n", size, size, size, what);
     for (const std::string& row : art)
@@ -72,30 +75,27 @@ void print(const Art& art, int size, const char* what)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: sketch_icon LETTERS.ttf\n");
-        return 2;
-    }
-    auto font = sketch::FontRaster::open(argv[1]);
+    if (!CheckUsage(argc, Exactly(1), "sketch_icon", "LETTERS.ttf"))
+        return kExitUsage;
+    auto font = sketch::FontRaster::Open(argv[1]);
     if (!font)
     {
         std::fprintf(stderr, "cannot open %s\n", argv[1]);
         return 1;
     }
-    const sketch::Coverage aleph = font->render(0x05D0);
+    const sketch::Coverage aleph = font->Render(0x05D0);
 
     Art large(32, std::string(32, '.'));
-    place(large, sketch::fit(aleph, 14, 17, 0.5), 1, 2, 'y');
-    outline(large, 'y', 'k');
-    fill(large, 17, 8, 22, 9, 'k'); // equals sign
-    fill(large, 17, 12, 22, 13, 'k');
-    fill(large, 27, 3, 28, 17, 'k'); // digit one: stem, flag, foot
-    fill(large, 26, 4, 26, 6, 'k');
-    fill(large, 25, 5, 25, 6, 'k');
-    fill(large, 25, 18, 30, 18, 'k');
-    fill(large, 0, 23, 31, 29, 'n'); // the band
-    fill(large, 1, 24, 30, 28, 'b');
+    Place(large, sketch::Fit(aleph, 14, 17, 0.5), 1, 2, 'y');
+    Outline(large, 'y', 'k');
+    Fill(large, 17, 8, 22, 9, 'k'); // equals sign
+    Fill(large, 17, 12, 22, 13, 'k');
+    Fill(large, 27, 3, 28, 17, 'k'); // digit one: stem, flag, foot
+    Fill(large, 26, 4, 26, 6, 'k');
+    Fill(large, 25, 5, 25, 6, 'k');
+    Fill(large, 25, 18, 30, 18, 'k');
+    Fill(large, 0, 23, 31, 29, 'n'); // the band
+    Fill(large, 1, 24, 30, 28, 'b');
 
     // At 16 pixels a drawn Aleph reads better than any scaled one.
     const Art small = {
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
         "key n #000080\n"
         "key c #008080\n",
         std::filesystem::path(argv[1]).filename().c_str());
-    print(large, 32, "a yellow Aleph = 1 above a blue band");
-    print(small, 16, "the Aleph on dark cyan, opaque");
+    Print(large, 32, "a yellow Aleph = 1 above a blue band");
+    Print(small, 16, "the Aleph on dark cyan, opaque");
     return 0;
 }
