@@ -132,32 +132,36 @@ void CString::ReleaseBuffer(int nNewLength)
     m_text.resize(std::min(length, m_text.size()));
 }
 
+namespace
+{
+
+// What each operator+ gives: a copy of the left side with the right appended.
+template <class Right> CString Joined(CString left, const Right& right)
+{
+    left += right;
+    return left;
+}
+
+} // namespace
+
 CString operator+(const CString& left, const CString& right)
 {
-    CString result(left);
-    result += right;
-    return result;
+    return Joined(left, right);
 }
 
 CString operator+(const CString& left, LPCTSTR right)
 {
-    CString result(left);
-    result += right;
-    return result;
+    return Joined(left, right);
 }
 
 CString operator+(LPCTSTR left, const CString& right)
 {
-    CString result(left);
-    result += right;
-    return result;
+    return Joined(CString(left), right);
 }
 
 CString operator+(const CString& left, TCHAR right)
 {
-    CString result(left);
-    result += right;
-    return result;
+    return Joined(left, right);
 }
 
 BOOL CString::LoadString(UINT nID)
