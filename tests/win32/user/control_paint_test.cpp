@@ -1,5 +1,6 @@
 // How the standard controls look: a small dialog with each control, released
-// and with a push button held down, against golden images; the parent's
+// and with a push button held down, and the check boxes, radio buttons and
+// group boxes enabled and disabled, against golden images; the parent's
 // WM_CTLCOLORSTATIC brush behind a static; pictures set with STM_SETIMAGE.
 // The fixture fails any test that leaves a GDI object behind.
 #include "dialog_test.h"
@@ -56,6 +57,37 @@ TEST_F(ControlPaint, EachControlReleasedAndPressed)
     Pump(dialog);
     EXPECT_TRUE(MatchesGolden(Capture(dialog), "tests/win32/user/golden/controls_focused.png"))
         << "released: focused and still the default button";
+    DestroyWindow(dialog);
+}
+
+TEST_F(ControlPaint, CheckBoxesRadioButtonsAndGroupBoxesEnabledAndDisabled)
+{
+    constexpr int kLeftText = 31;
+    DialogTemplate t(DS_SETFONT | WS_POPUP | WS_VISIBLE, 0, 0, 150, 96);
+    t.Item(DialogTemplate::kButton, "Group", 30, BS_GROUPBOX | kShown, 4, 2, 142, 40)
+        .Item(DialogTemplate::kButton, "Left text", kLeftText,
+              BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP | kShown, 10, 13, 60, 10)
+        .Item(DialogTemplate::kButton, "Radio", 32, BS_AUTORADIOBUTTON | kShown, 80, 13, 50, 10)
+        .Item(DialogTemplate::kButton, "Third", 33, BS_AUTO3STATE | kShown, 10, 27, 60, 10)
+        .Item(DialogTemplate::kButton, "Off group", 34, BS_GROUPBOX | WS_DISABLED | kShown, 4, 46,
+              142, 46)
+        .Item(DialogTemplate::kButton, "Off check", 35, BS_AUTOCHECKBOX | WS_DISABLED | kShown, 10,
+              57, 60, 10)
+        .Item(DialogTemplate::kButton, "Off radio", 36, BS_RADIOBUTTON | WS_DISABLED | kShown, 80,
+              57, 50, 10)
+        .Item(DialogTemplate::kButton, "Off third", 37, BS_AUTO3STATE | WS_DISABLED | kShown, 10,
+              73, 60, 10);
+    HWND dialog = Create(t);
+    ASSERT_NE(dialog, nullptr);
+    for (int id : {kLeftText, 32, 35, 36})
+        CheckDlgButton(dialog, id, BST_CHECKED);
+    CheckDlgButton(dialog, 33, BST_INDETERMINATE);
+    CheckDlgButton(dialog, 37, BST_INDETERMINATE);
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, kLeftText)),
+                 TRUE);
+    Pump(dialog);
+    EXPECT_TRUE(MatchesGolden(Capture(dialog), "tests/win32/user/golden/controls_boxes.png"))
+        << "checked, indeterminate and focused boxes; greyed captions when disabled";
     DestroyWindow(dialog);
 }
 

@@ -1,6 +1,7 @@
 // Creating dialogs from templates: the messages of creation, dialog units from
 // the template font, where the dialog and its controls stand, first focus,
-// the program's own templates, and templates that must be refused.
+// the program's own templates, templates that must be refused, and controls
+// left out with DS_NOFAILCREATE.
 #include "dialog_test.h"
 
 #include "user/dialogs/dialogs.h"
@@ -134,8 +135,8 @@ TEST_F(DialogCreate, ControlsKeepTemplateOrderIdsTextsAndStyles)
 TEST_F(DialogCreate, ABorderedControlHasTheSunkenClientEdgeOfTheThreeDimensionalLook)
 {
     DialogTemplate t(kPopup, 0, 0, 100, 40);
-    t.Item(DialogTemplate::kStatic, "Framed", 10, SS_CENTER | SS_SUNKEN | WS_BORDER | WS_VISIBLE,
-           4, 4, 60, 10)
+    t.Item(DialogTemplate::kStatic, "Framed", 10, SS_CENTER | SS_SUNKEN | WS_BORDER | WS_VISIBLE, 4,
+           4, 60, 10)
         .Item(DialogTemplate::kStatic, "Plain", 11, SS_CENTER | WS_VISIBLE, 4, 20, 60, 10);
     HWND dialog = Create(t);
     ASSERT_NE(dialog, nullptr);
@@ -147,7 +148,8 @@ TEST_F(DialogCreate, ABorderedControlHasTheSunkenClientEdgeOfTheThreeDimensional
     RECT window, client;
     GetWindowRect(framed, &window);
     GetClientRect(framed, &client);
-    EXPECT_EQ(window.right - window.left - client.right, 2 * 3) << "a static edge and a client edge";
+    EXPECT_EQ(window.right - window.left - client.right, 2 * 3)
+        << "a static edge and a client edge";
     EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 11), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
 
     // Outside a dialog the border stays the flat line it asks for.
@@ -411,6 +413,22 @@ TEST_F(DialogCreate, RefusedTemplatesReturnNullAndLeaveNoWindow)
             << c.name;
         EXPECT_EQ(orva::user::LiveWindowCount(), before) << c.name;
     }
+}
+
+TEST_F(DialogCreate, WithNoFailCreateAControlThatCannotBeMadeIsLeftOut)
+{
+    DialogTemplate t(kPopup | DS_NOFAILCREATE, 0, 0, 100, 60);
+    t.Item(DialogTemplate::kButton, "OK", 1, BS_PUSHBUTTON | WS_VISIBLE, 4, 4, 40, 14)
+        .Item("NoSuchClass", "?", 2, WS_VISIBLE, 4, 20, 40, 14)
+        .Item(DialogTemplate::kStatic, "After", 3, SS_LEFT | WS_VISIBLE, 4, 36, 40, 8);
+    HWND dialog = Create(t);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(GetDlgItem(dialog, 1), nullptr);
+    EXPECT_EQ(GetDlgItem(dialog, 2), nullptr);
+    EXPECT_NE(GetDlgItem(dialog, 3), nullptr) << "the controls after it are made";
+    EXPECT_EQ(log.Of(WM_INITDIALOG).size(), 1u);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    DestroyWindow(dialog);
 }
 
 TEST_F(DialogCreate, TruncatedTemplatesAreRefusedAtEveryLength)
