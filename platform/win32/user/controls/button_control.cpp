@@ -200,8 +200,6 @@ void NotifyFocus(HWND hwnd, WORD code)
         NotifyParent(hwnd, code);
 }
 
-// The button's answer to each message it handles itself, in ButtonProc's order.
-
 void PaintWhole(HWND hwnd, HDC hdc)
 {
     PaintButton(hwnd, hdc, ODA_DRAWENTIRE);
@@ -215,7 +213,7 @@ LRESULT HitTest(HWND hwnd, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hwnd, WM_NCHITTEST, wParam, lParam);
 }
 
-LRESULT Redraw(HWND hwnd)
+LRESULT Enable(HWND hwnd)
 {
     RedrawNow(hwnd, ODA_DRAWENTIRE);
     return 0;
@@ -382,7 +380,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:          return PaintClient(hwnd, PaintWhole);
     case WM_NCPAINT:        return PaintNonClient(hwnd, wParam, lParam);
     case WM_NCHITTEST:      return HitTest(hwnd, wParam, lParam);
-    case WM_ENABLE:         return Redraw(hwnd);
+    case WM_ENABLE:         return Enable(hwnd);
     case WM_SETTEXT:        return SetText(hwnd, wParam, lParam);
     case WM_SETFONT:        return SetStateFont<ButtonState>(hwnd, wParam, lParam);
     case WM_GETFONT:        return reinterpret_cast<LRESULT>(ReadButton(hwnd).font);

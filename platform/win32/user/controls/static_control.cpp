@@ -93,7 +93,7 @@ void FitToImage(HWND hwnd)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT Create(HWND hwnd, LPARAM lParam)
+LRESULT NcCreate(HWND hwnd, LPARAM lParam)
 {
     auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
     if (cs == nullptr)
@@ -311,16 +311,14 @@ void Notify(HWND hwnd, WORD code)
         NotifyParent(hwnd, code);
 }
 
-// The static's answer to each message it handles itself, in StaticProc's order.
-
 // An image loaded at WM_NCCREATE sizes the control once it exists.
-LRESULT Created(HWND hwnd)
+LRESULT Create(HWND hwnd)
 {
     FitToImage(hwnd);
     return 0;
 }
 
-LRESULT Destroy(HWND hwnd, WPARAM wParam, LPARAM lParam)
+LRESULT NcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     const StaticState s = Read(hwnd);
     if (s.ownsImage && s.image != nullptr && s.imageType == IMAGE_BITMAP)
@@ -365,9 +363,9 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     // clang-format off
     switch (msg)
     {
-    case WM_NCCREATE:      return Create(hwnd, lParam);
-    case WM_CREATE:        return Created(hwnd);
-    case WM_NCDESTROY:     return Destroy(hwnd, wParam, lParam);
+    case WM_NCCREATE:      return NcCreate(hwnd, lParam);
+    case WM_CREATE:        return Create(hwnd);
+    case WM_NCDESTROY:     return NcDestroy(hwnd, wParam, lParam);
     case WM_NCHITTEST:     return HitTest(hwnd, wParam, lParam);
     case WM_GETDLGCODE:    return DLGC_STATIC;
     case WM_ERASEBKGND:    return TRUE; // WM_PAINT fills with the parent's brush

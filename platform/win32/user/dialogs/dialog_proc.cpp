@@ -183,7 +183,7 @@ LRESULT SetFont(HWND dialog, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT Destroy(HWND dialog, WPARAM wParam, LPARAM lParam)
+LRESULT NcDestroy(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     DropState(dialog);
     return DefWindowProcA(dialog, WM_NCDESTROY, wParam, lParam);
@@ -206,7 +206,7 @@ LRESULT DialogDefault(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SHOWWINDOW:  return ShowOrHide(dialog, wParam, lParam);
     case WM_SETFONT:     return SetFont(dialog, wParam, lParam);
     case WM_GETFONT:     return reinterpret_cast<LRESULT>(StateOf(dialog).font);
-    case WM_NCDESTROY:   return Destroy(dialog, wParam, lParam);
+    case WM_NCDESTROY:   return NcDestroy(dialog, wParam, lParam);
     default:             return DefWindowProcA(dialog, msg, wParam, lParam);
     }
     // clang-format on
