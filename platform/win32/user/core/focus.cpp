@@ -2,7 +2,6 @@
 // SetCapture and the messages each sends, in the documented order.
 #include "user/core/focus.h"
 
-#include "user/core/input_router.h"
 #include "user/core/painting.h"
 #include "user/core/surfaces.h"
 
@@ -63,6 +62,58 @@ HWND EnabledLastPopup(HWND top)
     return popup != top && p != nullptr && CanActivate(*p) && IsShowing(*p) ? popup : nullptr;
 }
 
+// Activate's steps.
+
+// The window comes to the top of the z-order as it is activated. False when
+// it is not a window.
+bool BringToTop(HWND top)
+{
+    if (LookUpWindow(top) == nullptr)
+        return false;
+    if (TopLevelWindows().empty() || TopLevelWindows().front() != top)
+        SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return true;
+}
+
+// WM_NCACTIVATE and WM_ACTIVATE, for the window losing activation (`active`
+// false, WA_INACTIVE) or gaining it; `other` is the one on the other side.
+void SendActivation(HWND hwnd, bool active, int cause, HWND other)
+{
+    Window* w = LookUpWindow(hwnd);
+    if (w == nullptr)
+        return;
+    const BOOL minimized = (w->style & WS_MINIMIZE) != 0;
+    SendMessageA(hwnd, WM_NCACTIVATE, active ? TRUE : FALSE, 0);
+    SendMessageA(hwnd, WM_ACTIVATE, MAKEWPARAM(active ? cause : WA_INACTIVE, minimized),
+                 reinterpret_cast<LPARAM>(other));
+}
+
+// The owner chain remembers its last active popup, and the desktop hears of it.
+void NoteActivated(HWND top)
+{
+    if (Window* w = LookUpWindow(top))
+    {
+        RootOwnerOf(*w).lastActivePopup = top;
+        TellHostActive(*w);
+    }
+}
+
+// WM_ACTIVATEAPP when the program's windows become active or none is.
+void UpdateAppActivation(bool anyActive)
+{
+    if (anyActive && g_appActive)
+        return;
+    g_appActive = anyActive;
+    SendActivateApp(g_appActive ? TRUE : FALSE);
+}
+
+// Focus never stays in a window that is no longer active.
+void KeepFocusInActive()
+{
+    if (Window* f = LookUpWindow(g_focus); f != nullptr && TopLevelOf(*f).handle != g_active)
+        MoveFocus(nullptr);
+}
+
 } // namespace
 
 HWND FocusWindow()
@@ -85,48 +136,16 @@ void Activate(HWND top, int cause)
     if (top == g_active)
         return;
     const HWND old = g_active;
-    if (top != nullptr)
-    {
-        Window* w = LookUpWindow(top);
-        if (w == nullptr)
-            return;
-        // The window comes to the top of the z-order as it is activated.
-        if (TopLevelWindows().empty() || TopLevelWindows().front() != top)
-            SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    if (top != nullptr && !BringToTop(top))
+        return;
     g_active = top;
-    if (Window* o = LookUpWindow(old))
-    {
-        const BOOL minimized = (o->style & WS_MINIMIZE) != 0;
-        SendMessageA(old, WM_NCACTIVATE, FALSE, 0);
-        SendMessageA(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, minimized),
-                     reinterpret_cast<LPARAM>(top));
-    }
+    SendActivation(old, false, WA_INACTIVE, top);
     if (g_active != top)
         return; // the old window's handlers activated something else
-    if (Window* n = LookUpWindow(top))
-    {
-        RootOwnerOf(*n).lastActivePopup = top;
-        TellHostActive(*n);
-    }
-    if (top == nullptr || !g_appActive)
-    {
-        g_appActive = top != nullptr;
-        SendActivateApp(g_appActive ? TRUE : FALSE);
-    }
-    if (Window* n = LookUpWindow(top))
-    {
-        const BOOL minimized = (n->style & WS_MINIMIZE) != 0;
-        SendMessageA(top, WM_NCACTIVATE, TRUE, 0);
-        SendMessageA(top, WM_ACTIVATE, MAKEWPARAM(cause, minimized), reinterpret_cast<LPARAM>(old));
-    }
-    // Focus never stays in a window that is no longer active.
-    if (Window* f = LookUpWindow(g_focus))
-    {
-        Window& focusTop = TopLevelOf(*f);
-        if (focusTop.handle != g_active)
-            MoveFocus(nullptr);
-    }
+    NoteActivated(top);
+    UpdateAppActivation(top != nullptr);
+    SendActivation(top, true, cause, old);
+    KeepFocusInActive();
 }
 
 void ActivateFromDesktop(HWND top, int cause)

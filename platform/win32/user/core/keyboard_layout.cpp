@@ -33,21 +33,67 @@ constexpr ScanEntry kSpecialScans[] = {
 constexpr const char* kLetterRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 constexpr UINT kLetterRowScans[] = {0x10, 0x1E, 0x2C};
 
-struct OemChars
+// The characters of keys other than letters: without and with Shift.
+struct KeyChars
 {
     UINT vk;
     char plain;
     char shifted;
 };
 
-constexpr OemChars kOemChars[] = {
-    {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},   {VK_OEM_COMMA, ',', '<'},
-    {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},
-    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},      {VK_OEM_5, '\\', '|'},
-    {VK_OEM_6, ']', '}'},     {VK_OEM_7, '\'', '"'},
+constexpr KeyChars kKeyChars[] = {
+    {VK_SPACE, ' ', ' '},     {VK_RETURN, '\r', '\r'},  {VK_TAB, '\t', '\t'},
+    {VK_BACK, '\b', '\b'},    {VK_ESCAPE, 0x1B, 0x1B},  {VK_MULTIPLY, '*', '*'},
+    {VK_ADD, '+', '+'},       {VK_SUBTRACT, '-', '-'},  {VK_DECIMAL, '.', '.'},
+    {VK_DIVIDE, '/', '/'},    {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},
+    {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'},
+    {VK_OEM_2, '/', '?'},     {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
+    {VK_OEM_5, '\\', '|'},    {VK_OEM_6, ']', '}'},     {VK_OEM_7, '\'', '"'},
 };
 
 constexpr char kShiftedDigits[] = ")!@#$%^&*(";
+
+// With Ctrl (and not Alt) the keys that make a control character, and the one
+// each makes; letters make 1 to 26.
+struct ControlChar
+{
+    UINT vk;
+    char ch;
+};
+
+constexpr ControlChar kControlChars[] = {
+    {VK_RETURN, '\n'}, {VK_BACK, 0x7F},  {VK_ESCAPE, 0x1B}, {VK_OEM_4, 0x1B},
+    {VK_OEM_5, 0x1C},  {VK_OEM_6, 0x1D}, {VK_SPACE, ' '},
+};
+
+int LetterCharacter(UINT vk, const KeyModifiers& m)
+{
+    if (m.control && !m.alt)
+        return static_cast<int>(vk - 'A' + 1);
+    const bool upper = m.shift != m.capsLock;
+    return static_cast<int>(upper ? vk : vk - 'A' + 'a');
+}
+
+int ControlCharacter(UINT vk)
+{
+    for (const ControlChar& c : kControlChars)
+        if (c.vk == vk)
+            return c.ch;
+    return 0;
+}
+
+// Caps Lock changes letters only.
+int TypedCharacter(UINT vk, bool shift)
+{
+    if (vk >= '0' && vk <= '9')
+        return shift ? kShiftedDigits[vk - '0'] : static_cast<int>(vk);
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)
+        return static_cast<int>('0' + (vk - VK_NUMPAD0));
+    for (const KeyChars& k : kKeyChars)
+        if (k.vk == vk)
+            return shift ? k.shifted : k.plain;
+    return 0;
+}
 
 } // namespace
 
@@ -80,67 +126,10 @@ UINT VirtualKeyOfScan(UINT scan)
 int CharacterOf(UINT vk, const KeyModifiers& m)
 {
     if (vk >= 'A' && vk <= 'Z')
-    {
-        if (m.control && !m.alt)
-            return static_cast<int>(vk - 'A' + 1);
-        const bool upper = m.shift != m.capsLock;
-        return static_cast<int>(upper ? vk : vk - 'A' + 'a');
-    }
+        return LetterCharacter(vk, m);
     if (m.control && !m.alt)
-    {
-        switch (vk)
-        {
-        case VK_RETURN:
-            return '\n';
-        case VK_BACK:
-            return 0x7F;
-        case VK_ESCAPE:
-            return 0x1B;
-        case VK_OEM_4:
-            return 0x1B;
-        case VK_OEM_5:
-            return 0x1C;
-        case VK_OEM_6:
-            return 0x1D;
-        case VK_SPACE:
-            return ' ';
-        default:
-            return 0;
-        }
-    }
-    if (vk >= '0' && vk <= '9')
-        return m.shift ? kShiftedDigits[vk - '0'] : static_cast<int>(vk);
-    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)
-        return static_cast<int>('0' + (vk - VK_NUMPAD0));
-    switch (vk)
-    {
-    case VK_SPACE:
-        return ' ';
-    case VK_RETURN:
-        return '\r';
-    case VK_TAB:
-        return '\t';
-    case VK_BACK:
-        return '\b';
-    case VK_ESCAPE:
-        return 0x1B;
-    case VK_MULTIPLY:
-        return '*';
-    case VK_ADD:
-        return '+';
-    case VK_SUBTRACT:
-        return '-';
-    case VK_DECIMAL:
-        return '.';
-    case VK_DIVIDE:
-        return '/';
-    default:
-        break;
-    }
-    for (const OemChars& o : kOemChars)
-        if (o.vk == vk)
-            return m.shift ? o.shifted : o.plain;
-    return 0;
+        return ControlCharacter(vk);
+    return TypedCharacter(vk, m.shift);
 }
 
 } // namespace orva::user

@@ -8,6 +8,7 @@
 #include "winerror.h"
 
 #include <cstring>
+#include <utility>
 
 using namespace orva::user;
 
@@ -50,6 +51,46 @@ DWORD ChangeStyle(HWND hwnd, int which, DWORD value)
     return old;
 }
 
+// SetWindowLongPtr at each index: the value stored, the previous one returned.
+
+LONG_PTR ReplaceProc(Window& w, LONG_PTR value)
+{
+    if (value == 0)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return reinterpret_cast<LONG_PTR>(std::exchange(w.proc, reinterpret_cast<WNDPROC>(value)));
+}
+
+LONG_PTR ReplaceInstance(Window& w, LONG_PTR value)
+{
+    return reinterpret_cast<LONG_PTR>(
+        std::exchange(w.instance, reinterpret_cast<HINSTANCE>(value)));
+}
+
+// A top-level window's owner; a child's parent is not changed this way.
+LONG_PTR ReplaceOwner(Window& w, LONG_PTR value)
+{
+    if ((w.style & WS_CHILD) != 0)
+        return reinterpret_cast<LONG_PTR>(w.parent);
+    return reinterpret_cast<LONG_PTR>(std::exchange(w.owner, reinterpret_cast<HWND>(value)));
+}
+
+// A child's control id, a top-level window's menu.
+LONG_PTR ReplaceIdOrMenu(Window& w, LONG_PTR value)
+{
+    if ((w.style & WS_CHILD) != 0)
+        return std::exchange(w.id, value);
+    return reinterpret_cast<LONG_PTR>(std::exchange(w.menu, reinterpret_cast<HMENU>(value)));
+}
+
+LONG_PTR ReplaceExtra(Window& w, int index, LONG_PTR value)
+{
+    LONG_PTR old = 0;
+    return WriteExtra(w, index, value, old) ? old : 0;
+}
+
 } // namespace
 
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex)
@@ -86,50 +127,24 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
     Window* w = CheckedWindow(hWnd);
     if (w == nullptr)
         return 0;
-    LONG_PTR old = 0;
     switch (nIndex)
     {
     case GWLP_WNDPROC:
-        old = reinterpret_cast<LONG_PTR>(w->proc);
-        if (dwNewLong == 0)
-        {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return 0;
-        }
-        w->proc = reinterpret_cast<WNDPROC>(dwNewLong);
-        return old;
+        return ReplaceProc(*w, dwNewLong);
     case GWLP_HINSTANCE:
-        old = reinterpret_cast<LONG_PTR>(w->instance);
-        w->instance = reinterpret_cast<HINSTANCE>(dwNewLong);
-        return old;
+        return ReplaceInstance(*w, dwNewLong);
     case GWLP_HWNDPARENT:
-        if ((w->style & WS_CHILD) != 0)
-            return reinterpret_cast<LONG_PTR>(w->parent);
-        old = reinterpret_cast<LONG_PTR>(w->owner);
-        w->owner = reinterpret_cast<HWND>(dwNewLong);
-        return old;
+        return ReplaceOwner(*w, dwNewLong);
     case GWLP_ID:
-        if ((w->style & WS_CHILD) != 0)
-        {
-            old = w->id;
-            w->id = dwNewLong;
-        }
-        else
-        {
-            old = reinterpret_cast<LONG_PTR>(w->menu);
-            w->menu = reinterpret_cast<HMENU>(dwNewLong);
-        }
-        return old;
+        return ReplaceIdOrMenu(*w, dwNewLong);
     case GWLP_USERDATA:
-        old = w->userData;
-        w->userData = dwNewLong;
-        return old;
+        return std::exchange(w->userData, dwNewLong);
     case GWL_STYLE:
     case GWL_EXSTYLE:
         return static_cast<LONG_PTR>(
             static_cast<LONG>(ChangeStyle(hWnd, nIndex, static_cast<DWORD>(dwNewLong))));
     default:
-        return WriteExtra(*w, nIndex, dwNewLong, old) ? old : 0;
+        return ReplaceExtra(*w, nIndex, dwNewLong);
     }
 }
 

@@ -101,6 +101,187 @@ POINT DefaultPosition()
     return {step * n, step * n};
 }
 
+// The windows a new one hangs from: a child's parent, or the top-level window
+// that owns a top-level one.
+struct Relatives
+{
+    HWND parent = nullptr;
+    HWND owner = nullptr;
+};
+
+// False, with the error set, when `given` can be neither.
+bool FindRelatives(DWORD style, HWND given, Relatives& out)
+{
+    if ((style & WS_CHILD) != 0)
+    {
+        if (given == nullptr)
+        {
+            SetLastError(ERROR_TLW_WITH_WSCHILD);
+            return false;
+        }
+        if (CheckedWindow(given) == nullptr)
+            return false;
+        out.parent = given;
+    }
+    else if (given != nullptr)
+    {
+        Window* o = CheckedWindow(given);
+        if (o == nullptr)
+            return false;
+        out.owner = TopLevelOf(*o).handle;
+    }
+    return true;
+}
+
+bool IsOverlapped(DWORD style)
+{
+    return (style & (WS_CHILD | WS_POPUP)) == 0;
+}
+
+// An overlapped window always has a caption and clips its siblings.
+DWORD EffectiveStyle(DWORD style)
+{
+    return IsOverlapped(style) ? style | WS_CAPTION | WS_CLIPSIBLINGS : style;
+}
+
+DWORD EffectiveExStyle(DWORD style, DWORD exStyle)
+{
+    if ((style & (WS_DLGFRAME | WS_THICKFRAME)) != 0 || (exStyle & WS_EX_DLGMODALFRAME) != 0)
+        exStyle |= WS_EX_WINDOWEDGE;
+    return exStyle;
+}
+
+// CW_USEDEFAULT: an overlapped window goes down the cascade at three quarters
+// of the screen, any other to 0, 0 with no size. No size is negative.
+void PlaceByDefault(CREATESTRUCTA& cs)
+{
+    const bool overlapped = IsOverlapped(static_cast<DWORD>(cs.style));
+    if (cs.x == CW_USEDEFAULT)
+    {
+        const POINT p = overlapped ? DefaultPosition() : POINT{0, 0};
+        cs.x = p.x;
+        cs.y = p.y;
+    }
+    if (cs.cx == CW_USEDEFAULT)
+    {
+        cs.cx = overlapped ? GetSystemMetrics(SM_CXSCREEN) * 3 / 4 : 0;
+        cs.cy = overlapped ? GetSystemMetrics(SM_CYSCREEN) * 3 / 4 : 0;
+    }
+    cs.cx = std::max(0, cs.cx);
+    cs.cy = std::max(0, cs.cy);
+}
+
+// New children go to the bottom of their siblings; new top-level windows to
+// the top, with a surface of their own.
+bool Link(Window& w)
+{
+    if ((w.style & WS_CHILD) != 0)
+    {
+        LookUpWindow(w.parent)->children.push_back(w.handle);
+        return true;
+    }
+    TopLevelWindows().insert(TopLevelWindows().begin(), w.handle);
+    if (CreateSurface(w))
+        return true;
+    // No screen to show it on: the window is never born.
+    Free(w.handle);
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return false;
+}
+
+// The record of a new window, linked in; null, with the error set, when there
+// is no handle or no surface for it. It starts hidden, neither minimized nor
+// maximized: ShowWindow makes it so at the end.
+Window* AddRecord(WindowClass& windowClass, const CREATESTRUCTA& cs, const Relatives& relatives)
+{
+    Window* w = AddWindow();
+    if (w == nullptr)
+    {
+        SetLastError(ERROR_NO_MORE_USER_HANDLES);
+        return nullptr;
+    }
+    const DWORD style = EffectiveStyle(static_cast<DWORD>(cs.style));
+    w->windowClass = &windowClass;
+    ++windowClass.windows;
+    w->proc = windowClass.proc;
+    w->instance = cs.hInstance;
+    w->style = style & ~static_cast<DWORD>(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+    w->exStyle = EffectiveExStyle(style, cs.dwExStyle);
+    w->parent = relatives.parent;
+    w->owner = relatives.owner;
+    w->window = {cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
+    w->client = w->window;
+    w->normal = w->window;
+    if ((style & WS_CHILD) != 0)
+        w->id = static_cast<LONG_PTR>(reinterpret_cast<ULONG_PTR>(cs.hMenu));
+    else
+        w->menu = cs.hMenu;
+    w->extra.assign(static_cast<std::size_t>(windowClass.wndExtra), 0);
+    return Link(*w) ? w : nullptr;
+}
+
+// False when the window refused: it is unmade as far as it was made.
+bool SendNcCreate(Window& w, CREATESTRUCTA& cs)
+{
+    const HWND hwnd = w.handle;
+    w.nccreated = true; // WM_NCDESTROY is owed from here on
+    if (SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) != FALSE)
+        return true;
+    if (Window* failed = LookUpWindow(hwnd))
+    {
+        MarkDestroying(*failed);
+        SendNcDestroy(hwnd);
+    }
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+}
+
+// The client rectangle is what WM_NCCALCSIZE leaves of the window rectangle.
+void SendFirstCalcSize(HWND hwnd)
+{
+    Window* w = LookUpWindow(hwnd);
+    if (w == nullptr)
+        return;
+    RECT r = w->window;
+    SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&r));
+    if ((w = LookUpWindow(hwnd)) != nullptr)
+        w->client = r;
+}
+
+// False when the window is gone or refused (-1), which destroys it.
+bool SendCreate(HWND hwnd, CREATESTRUCTA& cs)
+{
+    if (LookUpWindow(hwnd) != nullptr &&
+        SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) != -1)
+        return true;
+    if (LookUpWindow(hwnd) != nullptr)
+        DestroyWindow(hwnd);
+    return false;
+}
+
+void SendFirstSizeAndMove(HWND hwnd)
+{
+    Window* w = LookUpWindow(hwnd);
+    if (w == nullptr)
+        return;
+    SendMessageA(
+        hwnd, WM_SIZE, SIZE_RESTORED,
+        MAKELPARAM(static_cast<WORD>(Width(w->client)), static_cast<WORD>(Height(w->client))));
+    if ((w = LookUpWindow(hwnd)) != nullptr)
+        SendMessageA(
+            hwnd, WM_MOVE, 0,
+            MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
+}
+
+int InitialShowCommand(DWORD style)
+{
+    if ((style & WS_MINIMIZE) != 0)
+        return SW_SHOWMINIMIZED;
+    if ((style & WS_MAXIMIZE) != 0)
+        return SW_SHOWMAXIMIZED;
+    return SW_SHOW;
+}
+
 } // namespace
 
 std::size_t LiveWindowCount()
@@ -121,90 +302,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         return nullptr;
     if (hWndParent == DesktopHandle())
         hWndParent = nullptr;
-    const bool child = (dwStyle & WS_CHILD) != 0;
-    HWND parent = nullptr;
-    HWND owner = nullptr;
-    if (child)
-    {
-        if (hWndParent == nullptr)
-        {
-            SetLastError(ERROR_TLW_WITH_WSCHILD);
-            return nullptr;
-        }
-        if (CheckedWindow(hWndParent) == nullptr)
-            return nullptr;
-        parent = hWndParent;
-    }
-    else if (hWndParent != nullptr)
-    {
-        Window* o = CheckedWindow(hWndParent);
-        if (o == nullptr)
-            return nullptr;
-        owner = TopLevelOf(*o).handle;
-    }
-
-    DWORD style = dwStyle;
-    DWORD exStyle = dwExStyle;
-    const bool overlapped = !child && (style & WS_POPUP) == 0;
-    // An overlapped window always has a caption and clips its siblings.
-    if (overlapped)
-        style |= WS_CAPTION | WS_CLIPSIBLINGS;
-    if ((style & (WS_DLGFRAME | WS_THICKFRAME)) != 0 || (exStyle & WS_EX_DLGMODALFRAME) != 0)
-        exStyle |= WS_EX_WINDOWEDGE;
-
-    if (X == CW_USEDEFAULT)
-    {
-        const POINT p = overlapped ? DefaultPosition() : POINT{0, 0};
-        X = p.x;
-        Y = p.y;
-    }
-    if (nWidth == CW_USEDEFAULT)
-    {
-        nWidth = overlapped ? GetSystemMetrics(SM_CXSCREEN) * 3 / 4 : 0;
-        nHeight = overlapped ? GetSystemMetrics(SM_CYSCREEN) * 3 / 4 : 0;
-    }
-    nWidth = std::max(0, nWidth);
-    nHeight = std::max(0, nHeight);
-
-    Window* added = AddWindow();
-    if (added == nullptr)
-    {
-        SetLastError(ERROR_NO_MORE_USER_HANDLES);
+    Relatives relatives;
+    if (!FindRelatives(dwStyle, hWndParent, relatives))
         return nullptr;
-    }
-    Window& w = *added;
-    const HWND hwnd = w.handle;
-    w.windowClass = windowClass;
-    ++windowClass->windows;
-    w.proc = windowClass->proc;
-    w.instance = hInstance;
-    // The window starts hidden and is shown at the end if WS_VISIBLE asks.
-    w.style = style & ~static_cast<DWORD>(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
-    w.exStyle = exStyle;
-    w.parent = parent;
-    w.owner = owner;
-    w.window = {X, Y, X + nWidth, Y + nHeight};
-    w.client = w.window;
-    w.normal = w.window;
-    if (child)
-        w.id = static_cast<LONG_PTR>(reinterpret_cast<ULONG_PTR>(hMenu));
-    else
-        w.menu = hMenu;
-    w.extra.assign(static_cast<std::size_t>(windowClass->wndExtra), 0);
-    if (child)
-        LookUpWindow(parent)->children.push_back(hwnd); // new children go to the bottom
-    else
-    {
-        TopLevelWindows().insert(TopLevelWindows().begin(), hwnd);
-        if (!CreateSurface(w))
-        {
-            // No screen to show it on: the window is never born.
-            Free(hwnd);
-            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-            return nullptr;
-        }
-    }
-
     CREATESTRUCTA cs{lpParam,
                      hInstance,
                      hMenu,
@@ -217,52 +317,21 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
                      lpWindowName,
                      lpClassName,
                      dwExStyle};
-    w.nccreated = true;
-    if (SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) == FALSE)
-    {
-        if (Window* failed = LookUpWindow(hwnd))
-        {
-            MarkDestroying(*failed);
-            SendNcDestroy(hwnd);
-        }
-        SetLastError(ERROR_INVALID_PARAMETER);
+    PlaceByDefault(cs);
+    Window* w = AddRecord(*windowClass, cs, relatives);
+    if (w == nullptr)
         return nullptr;
-    }
-    if (Window* now = LookUpWindow(hwnd))
-    {
-        RECT r = now->window;
-        SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&r));
-        if ((now = LookUpWindow(hwnd)) != nullptr)
-            now->client = r;
-    }
-    if (LookUpWindow(hwnd) == nullptr ||
-        SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
-    {
-        if (LookUpWindow(hwnd) != nullptr)
-            DestroyWindow(hwnd);
+    const HWND hwnd = w->handle;
+    if (!SendNcCreate(*w, cs))
         return nullptr;
-    }
-    if (Window* now = LookUpWindow(hwnd))
-    {
-        SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED,
-                     MAKELPARAM(static_cast<WORD>(Width(now->client)),
-                                static_cast<WORD>(Height(now->client))));
-        if ((now = LookUpWindow(hwnd)) != nullptr)
-            SendMessageA(hwnd, WM_MOVE, 0,
-                         MAKELPARAM(static_cast<WORD>(now->client.left),
-                                    static_cast<WORD>(now->client.top)));
-    }
-    if (child && LookUpWindow(hwnd) != nullptr)
+    SendFirstCalcSize(hwnd);
+    if (!SendCreate(hwnd, cs))
+        return nullptr;
+    SendFirstSizeAndMove(hwnd);
+    if ((dwStyle & WS_CHILD) != 0 && LookUpWindow(hwnd) != nullptr)
         NotifyParents(hwnd, WM_CREATE, reinterpret_cast<LPARAM>(hwnd));
     if ((dwStyle & WS_VISIBLE) != 0 && LookUpWindow(hwnd) != nullptr)
-    {
-        int show = SW_SHOW;
-        if ((dwStyle & WS_MINIMIZE) != 0)
-            show = SW_SHOWMINIMIZED;
-        else if ((dwStyle & WS_MAXIMIZE) != 0)
-            show = SW_SHOWMAXIMIZED;
-        ShowWindow(hwnd, show);
-    }
+        ShowWindow(hwnd, InitialShowCommand(dwStyle));
     return LookUpWindow(hwnd) != nullptr ? hwnd : nullptr;
 }
 
