@@ -1,16 +1,13 @@
-// SetWindowPos, MoveWindow and ShowWindow: z-order, position, size and
-// visibility with WM_WINDOWPOSCHANGING/CHANGED, WM_NCCALCSIZE, WM_SHOWWINDOW,
-// minimizing and restoring, and the repainting each change calls for.
+// SetWindowPos, MoveWindow and BringWindowToTop: z-order, position, size and
+// visibility with WM_WINDOWPOSCHANGING/CHANGED and WM_NCCALCSIZE, and the
+// repainting each change calls for. ShowWindow's commands are built on it in
+// show_window.cpp.
 #include "user/core/window_position.h"
 
 #include "user/core/focus.h"
 #include "user/core/painting.h"
 #include "user/core/surfaces.h"
-#include "user/core/window_geometry.h"
 #include "user/core/window_table.h"
-
-#include "kernel/winbase.h"
-#include "winerror.h"
 
 #include <algorithm>
 
@@ -52,72 +49,6 @@ bool Restack(Window& w, HWND after)
     return list != before;
 }
 
-void Minimize(HWND hwnd, bool activate)
-{
-    Window* w = LookUpWindow(hwnd);
-    if (w == nullptr)
-        return;
-    if ((w->style & WS_MINIMIZE) == 0)
-    {
-        if ((w->style & WS_MAXIMIZE) == 0)
-            w->normal = w->window;
-        w->style = (w->style | WS_MINIMIZE) & ~static_cast<DWORD>(WS_MAXIMIZE);
-        if (Window* f = LookUpWindow(GetFocus()); f != nullptr && (f == w || IsDescendant(*w, *f)))
-            SetFocus(nullptr);
-        if ((w = LookUpWindow(hwnd)) == nullptr)
-            return;
-        if ((w->style & WS_VISIBLE) == 0)
-            SendMessageA(hwnd, WM_SHOWWINDOW, TRUE, 0);
-        const bool topLevel = (w->style & WS_CHILD) == 0;
-        const POINT at = topLevel ? POINT{-32000, -32000} : POINT{w->window.left, w->window.top};
-        SetWindowPos(hwnd, nullptr, at.x, at.y, GetSystemMetrics(SM_CXMINIMIZED),
-                     GetSystemMetrics(SM_CYMINIMIZED),
-                     SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        if ((w = LookUpWindow(hwnd)) != nullptr && topLevel)
-            MinimizeSurface(*w, true);
-    }
-    if (activate)
-        Activate(hwnd, WA_ACTIVE);
-    else
-        ActivateOtherThan(hwnd);
-}
-
-void Restore(HWND hwnd, bool activate)
-{
-    Window* w = LookUpWindow(hwnd);
-    if (w == nullptr)
-        return;
-    const bool wasMinimized = (w->style & WS_MINIMIZE) != 0;
-    if (wasMinimized && SendMessageA(hwnd, WM_QUERYOPEN, 0, 0) == FALSE)
-        return;
-    if ((w = LookUpWindow(hwnd)) == nullptr)
-        return;
-    w->style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
-    const RECT r = w->normal;
-    if (wasMinimized && (w->style & WS_CHILD) == 0)
-        MinimizeSurface(*w, false);
-    SetWindowPos(hwnd, nullptr, r.left, r.top, Width(r), Height(r),
-                 SWP_FRAMECHANGED | SWP_NOZORDER | SWP_SHOWWINDOW |
-                     (activate ? 0 : SWP_NOACTIVATE));
-}
-
-void Maximize(HWND hwnd)
-{
-    Window* w = LookUpWindow(hwnd);
-    if (w == nullptr)
-        return;
-    if ((w->style & (WS_MINIMIZE | WS_MAXIMIZE)) == 0)
-        w->normal = w->window;
-    if ((w->style & WS_MINIMIZE) != 0 && (w->style & WS_CHILD) == 0)
-        MinimizeSurface(*w, false);
-    w->style = (w->style | WS_MAXIMIZE) & ~static_cast<DWORD>(WS_MINIMIZE);
-    const RECT insets = FrameInsets(w->style, w->exStyle, false);
-    const int border = insets.left;
-    SetWindowPos(hwnd, nullptr, -border, -border, GetSystemMetrics(SM_CXSCREEN) + 2 * border,
-                 GetSystemMetrics(SM_CYSCREEN) + 2 * border,
-                 SWP_FRAMECHANGED | SWP_NOZORDER | SWP_SHOWWINDOW);
-}
-
 WPARAM SizeKind(const Window& w)
 {
     if ((w.style & WS_MINIMIZE) != 0)
@@ -125,6 +56,130 @@ WPARAM SizeKind(const Window& w)
     if ((w.style & WS_MAXIMIZE) != 0)
         return SIZE_MAXIMIZED;
     return SIZE_RESTORED;
+}
+
+// SetWindowPos: leaves out of the request what would not change, as the
+// messages report it, and fills in what stays.
+WINDOWPOS Request(const Window& w, WINDOWPOS pos)
+{
+    if ((pos.flags & SWP_NOSIZE) == 0 && pos.cx == Width(w.window) && pos.cy == Height(w.window))
+        pos.flags |= SWP_NOSIZE;
+    if ((pos.flags & SWP_NOMOVE) == 0 && pos.x == w.window.left && pos.y == w.window.top)
+        pos.flags |= SWP_NOMOVE;
+    const bool visible = (w.style & WS_VISIBLE) != 0;
+    if ((pos.flags & SWP_SHOWWINDOW) != 0 && visible)
+        pos.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
+    if ((pos.flags & SWP_HIDEWINDOW) != 0 && !visible)
+        pos.flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
+    if ((pos.flags & SWP_NOSIZE) != 0)
+    {
+        pos.cx = Width(w.window);
+        pos.cy = Height(w.window);
+    }
+    if ((pos.flags & SWP_NOMOVE) != 0)
+    {
+        pos.x = w.window.left;
+        pos.y = w.window.top;
+    }
+    return pos;
+}
+
+// What one SetWindowPos call changed, for the surface, repainting and activation.
+struct Change
+{
+    bool topLevel = false;
+    RECT oldWindow{};
+    RECT oldClient{};
+    bool wasShowing = false;
+    bool restacked = false;
+    bool moved = false;
+    bool sized = false;
+    bool nowShowing = false;
+};
+
+// The new window rectangle, and the client rectangle WM_NCCALCSIZE makes of
+// it when the size or frame changed (a move alone carries the client along).
+// Null when the window went away meanwhile.
+Window* Reshape(Window& w, WINDOWPOS& pos, Change& change)
+{
+    const HWND hwnd = w.handle;
+    const RECT oldWindow = change.oldWindow;
+    const RECT newWindow{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
+    change.moved = newWindow.left != oldWindow.left || newWindow.top != oldWindow.top;
+    change.sized = Width(newWindow) != Width(oldWindow) || Height(newWindow) != Height(oldWindow);
+    w.window = newWindow;
+    if (!change.sized && (pos.flags & SWP_FRAMECHANGED) == 0)
+    {
+        if (change.moved)
+            w.client = OffsetRectBy(change.oldClient, newWindow.left - oldWindow.left,
+                                    newWindow.top - oldWindow.top);
+        return &w;
+    }
+    NCCALCSIZE_PARAMS params{};
+    params.rgrc[0] = newWindow;
+    params.rgrc[1] = oldWindow;
+    params.rgrc[2] = change.oldClient;
+    params.lppos = &pos;
+    SendMessageA(hwnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
+    Window* now = LookUpWindow(hwnd);
+    if (now != nullptr)
+        now->client = params.rgrc[0];
+    return now;
+}
+
+void ApplyVisibility(Window& w, UINT flags)
+{
+    if ((flags & SWP_SHOWWINDOW) != 0)
+        w.style |= WS_VISIBLE;
+    if ((flags & SWP_HIDEWINDOW) != 0)
+        w.style &= ~static_cast<DWORD>(WS_VISIBLE);
+}
+
+void UpdateSurface(Window& top, const Change& change)
+{
+    if (change.moved || change.sized)
+        PlaceSurface(top);
+    ShowSurface(top, (top.style & WS_VISIBLE) != 0);
+    if (change.restacked)
+        RestackSurfaces();
+}
+
+// A child that moved, changed size or place in the z-order, or was hidden,
+// leaves what it uncovered to be painted again. The window paints whole when
+// it comes to show, is sized or its frame changed, and a child also when it
+// moved or was restacked; a top-level window's surface keeps its pixels then.
+void Repaint(Window& w, const Change& change, UINT flags)
+{
+    const bool child = !change.topLevel;
+    if (child && change.wasShowing &&
+        (change.moved || change.sized || !change.nowShowing || change.restacked))
+        InvalidateUncovered(w, change.oldWindow);
+    if (change.nowShowing && (!change.wasShowing || change.sized || (change.moved && child) ||
+                              (flags & SWP_FRAMECHANGED) != 0 || (change.restacked && child)))
+        InvalidateEverything(w);
+}
+
+// A top-level window hidden gives up activation; one that shows takes it,
+// unless SWP_NOACTIVATE.
+void ActivateAfterPositioning(HWND top, UINT flags, bool showing)
+{
+    if ((flags & SWP_HIDEWINDOW) != 0)
+        ActivateOtherThan(top);
+    else if ((flags & SWP_NOACTIVATE) == 0 && showing)
+        Activate(top, WA_ACTIVE);
+}
+
+// WM_WINDOWPOSCHANGED with the place the window ended up at.
+void SendPositionChanged(HWND hwnd, WINDOWPOS& pos)
+{
+    Window* w = LookUpWindow(hwnd);
+    if (w == nullptr)
+        return;
+    pos.x = w->window.left;
+    pos.y = w->window.top;
+    pos.cx = Width(w->window);
+    pos.cy = Height(w->window);
+    SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
 
 } // namespace
@@ -154,98 +209,30 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     Window* w = CheckedWindow(hWnd);
     if (w == nullptr)
         return FALSE;
-    WINDOWPOS pos{hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags};
-    // Leave out what would not change, as the messages report it.
-    if ((pos.flags & SWP_NOSIZE) == 0 && cx == Width(w->window) && cy == Height(w->window))
-        pos.flags |= SWP_NOSIZE;
-    if ((pos.flags & SWP_NOMOVE) == 0 && X == w->window.left && Y == w->window.top)
-        pos.flags |= SWP_NOMOVE;
-    const bool visible = (w->style & WS_VISIBLE) != 0;
-    if ((pos.flags & SWP_SHOWWINDOW) != 0 && visible)
-        pos.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
-    if ((pos.flags & SWP_HIDEWINDOW) != 0 && !visible)
-        pos.flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
-    if ((pos.flags & SWP_NOSIZE) != 0)
-    {
-        pos.cx = Width(w->window);
-        pos.cy = Height(w->window);
-    }
-    if ((pos.flags & SWP_NOMOVE) != 0)
-    {
-        pos.x = w->window.left;
-        pos.y = w->window.top;
-    }
+    WINDOWPOS pos = Request(*w, {hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags});
     if ((pos.flags & SWP_NOSENDCHANGING) == 0)
     {
         SendMessageA(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
         if ((w = LookUpWindow(hWnd)) == nullptr)
             return FALSE;
     }
-    const RECT oldWindow = w->window;
-    const RECT oldClient = w->client;
-    const bool wasShowing = IsShowing(*w);
-    const bool topLevel = (w->style & WS_CHILD) == 0;
-
-    bool restacked = false;
+    Change change{.topLevel = (w->style & WS_CHILD) == 0,
+                  .oldWindow = w->window,
+                  .oldClient = w->client,
+                  .wasShowing = IsShowing(*w)};
     if ((pos.flags & SWP_NOZORDER) == 0)
-        restacked = Restack(*w, pos.hwndInsertAfter);
-
-    RECT newWindow{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
-    const bool moved = newWindow.left != oldWindow.left || newWindow.top != oldWindow.top;
-    const bool sized =
-        Width(newWindow) != Width(oldWindow) || Height(newWindow) != Height(oldWindow);
-    w->window = newWindow;
-    if (sized || (pos.flags & SWP_FRAMECHANGED) != 0)
-    {
-        NCCALCSIZE_PARAMS params{};
-        params.rgrc[0] = newWindow;
-        params.rgrc[1] = oldWindow;
-        params.rgrc[2] = oldClient;
-        params.lppos = &pos;
-        SendMessageA(hWnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
-        if ((w = LookUpWindow(hWnd)) == nullptr)
-            return FALSE;
-        w->client = params.rgrc[0];
-    }
-    else if (moved)
-        w->client =
-            OffsetRectBy(oldClient, newWindow.left - oldWindow.left, newWindow.top - oldWindow.top);
-    if ((pos.flags & SWP_SHOWWINDOW) != 0)
-        w->style |= WS_VISIBLE;
-    if ((pos.flags & SWP_HIDEWINDOW) != 0)
-        w->style &= ~static_cast<DWORD>(WS_VISIBLE);
-    const bool nowShowing = IsShowing(*w);
-
-    if (topLevel)
-    {
-        if (moved || sized)
-            PlaceSurface(*w);
-        ShowSurface(*w, (w->style & WS_VISIBLE) != 0);
-        if (restacked)
-            RestackSurfaces();
-    }
+        change.restacked = Restack(*w, pos.hwndInsertAfter);
+    if ((w = Reshape(*w, pos, change)) == nullptr)
+        return FALSE;
+    ApplyVisibility(*w, pos.flags);
+    change.nowShowing = IsShowing(*w);
+    if (change.topLevel)
+        UpdateSurface(*w, change);
     if ((pos.flags & SWP_NOREDRAW) == 0)
-    {
-        if (!topLevel && wasShowing && (moved || sized || !nowShowing || restacked))
-            InvalidateUncovered(*w, oldWindow);
-        if (nowShowing && (!wasShowing || sized || (moved && !topLevel) ||
-                           (pos.flags & SWP_FRAMECHANGED) != 0 || (restacked && !topLevel)))
-            InvalidateEverything(*w);
-    }
-    if (topLevel)
-    {
-        if ((pos.flags & SWP_HIDEWINDOW) != 0)
-            ActivateOtherThan(hWnd);
-        else if ((pos.flags & SWP_NOACTIVATE) == 0 && nowShowing)
-            Activate(hWnd, WA_ACTIVE);
-    }
-    if ((w = LookUpWindow(hWnd)) == nullptr)
-        return TRUE;
-    pos.x = w->window.left;
-    pos.y = w->window.top;
-    pos.cx = Width(w->window);
-    pos.cy = Height(w->window);
-    SendMessageA(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+        Repaint(*w, change, pos.flags);
+    if (change.topLevel)
+        ActivateAfterPositioning(hWnd, pos.flags, change.nowShowing);
+    SendPositionChanged(hWnd, pos);
     return TRUE;
 }
 
@@ -258,97 +245,4 @@ BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bR
 BOOL WINAPI BringWindowToTop(HWND hWnd)
 {
     return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
-BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
-{
-    Window* w = CheckedWindow(hWnd);
-    if (w == nullptr)
-        return FALSE;
-    const BOOL wasVisible = (w->style & WS_VISIBLE) != 0;
-    const bool topLevel = (w->style & WS_CHILD) == 0;
-    const bool minOrMax = (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0;
-    auto show = [&](bool activate, bool announce)
-    {
-        if (!wasVisible)
-        {
-            if (announce)
-                SendMessageA(hWnd, WM_SHOWWINDOW, TRUE, 0);
-            if (LookUpWindow(hWnd) == nullptr)
-                return;
-            SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-                         SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                             (activate && topLevel ? 0 : SWP_NOACTIVATE));
-        }
-        else if (activate && topLevel)
-            Activate(hWnd, WA_ACTIVE);
-    };
-    switch (nCmdShow)
-    {
-    case SW_HIDE:
-        if (!wasVisible)
-            return FALSE;
-        SendMessageA(hWnd, WM_SHOWWINDOW, FALSE, 0);
-        if (LookUpWindow(hWnd) != nullptr)
-            SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        break;
-    case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE:
-    case SW_FORCEMINIMIZE:
-        Minimize(hWnd, false);
-        break;
-    case SW_SHOWMINIMIZED:
-        Minimize(hWnd, true);
-        break;
-    case SW_SHOWMAXIMIZED:
-        if (!wasVisible)
-            SendMessageA(hWnd, WM_SHOWWINDOW, TRUE, 0);
-        Maximize(hWnd);
-        break;
-    case SW_SHOWNORMAL:
-    case SW_RESTORE:
-    case SW_SHOWDEFAULT:
-        if (minOrMax)
-            Restore(hWnd, true);
-        else // documented: SW_SHOWNORMAL alone sends no WM_SHOWWINDOW
-            show(true, nCmdShow != SW_SHOWNORMAL);
-        break;
-    case SW_SHOWNOACTIVATE:
-        if (minOrMax)
-            Restore(hWnd, false);
-        else
-            show(false, true);
-        break;
-    case SW_SHOW:
-        show(true, true);
-        break;
-    case SW_SHOWNA:
-        show(false, true);
-        break;
-    default:
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    return wasVisible;
-}
-
-BOOL WINAPI IsWindowVisible(HWND hWnd)
-{
-    if (hWnd == DesktopHandle())
-        return TRUE;
-    Window* w = LookUpWindow(hWnd);
-    return w != nullptr && IsStyleVisible(*w);
-}
-
-BOOL WINAPI IsIconic(HWND hWnd)
-{
-    Window* w = LookUpWindow(hWnd);
-    return w != nullptr && (w->style & WS_MINIMIZE) != 0;
-}
-
-BOOL WINAPI IsZoomed(HWND hWnd)
-{
-    Window* w = LookUpWindow(hWnd);
-    return w != nullptr && (w->style & WS_MAXIMIZE) != 0;
 }
