@@ -1,21 +1,23 @@
-// From host events to input messages. Mouse input goes to the capture window,
-// or else to the window under the pointer: top-level windows in z-order, then
-// their visible, enabled children in z-order, asking each with WM_NCHITTEST
-// (HTTRANSPARENT passes the point on to what lies beneath). Keys go to the
-// focus window, or as WM_SYSKEY* to the active window when none has focus.
+// From host events to input messages. Mouse input goes to the pointer's
+// target (pointer_target.h) after WM_SETCURSOR and, for a press in an
+// inactive window, WM_MOUSEACTIVATE; a second press close enough in time and
+// place is a double click. Keys go to the focus window, or as WM_SYSKEY* to
+// the active window when none has focus. What the desktop does to a window
+// (closing, minimizing, activating, moving it) comes as the messages the
+// window would get for it here.
 #include "user/core/input_router.h"
 
 #include "user/core/focus.h"
+#include "user/core/key_state.h"
 #include "user/core/keyboard_layout.h"
+#include "user/core/pointer_target.h"
 #include "user/core/window_classes.h"
 #include "user/core/window_table.h"
 
 #include "host/host.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <vector>
+#include <optional>
 
 namespace orva::user
 {
@@ -23,9 +25,6 @@ namespace
 {
 
 std::deque<host::Event> g_raw;
-POINT g_cursor{};
-std::array<BYTE, 256> g_keys{};      // as of the last input message made
-std::array<BYTE, 256> g_asyncKeys{}; // as the host last reported
 
 struct LastPress
 {
@@ -38,177 +37,13 @@ struct LastPress
 };
 LastPress g_lastPress;
 
-constexpr BYTE kDown = 0x80;
-constexpr BYTE kToggled = 0x01;
-
-UINT ButtonKey(host::MouseButton b)
+void TakeFromHost(const host::Event& e)
 {
-    switch (b)
-    {
-    case host::MouseButton::Right:
-        return VK_RBUTTON;
-    case host::MouseButton::Middle:
-        return VK_MBUTTON;
-    default:
-        return VK_LBUTTON;
-    }
+    NoteHostEvent(e);
+    g_raw.push_back(e);
 }
 
-// The generic key a left or right modifier counts as.
-UINT GenericKey(UINT vk)
-{
-    switch (vk)
-    {
-    case VK_LSHIFT:
-    case VK_RSHIFT:
-        return VK_SHIFT;
-    case VK_LCONTROL:
-    case VK_RCONTROL:
-        return VK_CONTROL;
-    case VK_LMENU:
-    case VK_RMENU:
-        return VK_MENU;
-    default:
-        return vk;
-    }
-}
-
-void SetKey(std::array<BYTE, 256>& keys, UINT vk, bool down)
-{
-    if (vk >= 256)
-        return;
-    BYTE& k = keys[vk];
-    if (down && (k & kDown) == 0)
-        k = static_cast<BYTE>(k ^ kToggled);
-    k = static_cast<BYTE>(down ? (k | kDown) : (k & ~kDown));
-}
-
-void NoteAsync(const host::Event& e)
-{
-    switch (e.kind)
-    {
-    case host::EventKind::MouseDown:
-    case host::EventKind::MouseUp:
-        SetKey(g_asyncKeys, ButtonKey(e.button), e.kind == host::EventKind::MouseDown);
-        break;
-    case host::EventKind::KeyDown:
-    case host::EventKind::KeyUp:
-        SetKey(g_asyncKeys, e.virtualKey, e.kind == host::EventKind::KeyDown);
-        SetKey(g_asyncKeys, GenericKey(e.virtualKey), e.kind == host::EventKind::KeyDown);
-        break;
-    default:
-        break;
-    }
-}
-
-bool IsDown(UINT vk)
-{
-    return (g_keys[vk & 0xFF] & kDown) != 0;
-}
-
-WPARAM MouseKeyFlags()
-{
-    WPARAM flags = 0;
-    if (IsDown(VK_LBUTTON))
-        flags |= MK_LBUTTON;
-    if (IsDown(VK_RBUTTON))
-        flags |= MK_RBUTTON;
-    if (IsDown(VK_MBUTTON))
-        flags |= MK_MBUTTON;
-    if (IsDown(VK_SHIFT))
-        flags |= MK_SHIFT;
-    if (IsDown(VK_CONTROL))
-        flags |= MK_CONTROL;
-    return flags;
-}
-
-LPARAM PointParam(POINT p)
-{
-    return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
-}
-
-RECT ScreenWindowRect(const Window& w)
-{
-    const POINT o = WindowOriginOnScreen(w);
-    return {o.x, o.y, o.x + Width(w.window), o.y + Height(w.window)};
-}
-
-RECT ScreenClientRect(const Window& w)
-{
-    const POINT o = ClientOriginOnScreen(w);
-    return {o.x, o.y, o.x + Width(w.client), o.y + Height(w.client)};
-}
-
-bool Inside(const RECT& r, POINT p)
-{
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-bool Excluded(const std::vector<HWND>& excluded, HWND h)
-{
-    return std::find(excluded.begin(), excluded.end(), h) != excluded.end();
-}
-
-// The deepest visible, enabled, not excluded window under `p` inside `top`.
-// Disabled children are passed over, as the documentation says, so the point
-// falls to what lies beneath them.
-HWND DeepestAt(Window& top, POINT p, const std::vector<HWND>& excluded)
-{
-    Window* at = &top;
-    for (;;)
-    {
-        if (!Inside(ScreenClientRect(*at), p))
-            return at->handle;
-        Window* next = nullptr;
-        for (HWND child : at->children)
-        {
-            Window* c = LookUpWindow(child);
-            if (c == nullptr || (c->style & WS_VISIBLE) == 0 || (c->style & WS_DISABLED) != 0 ||
-                Excluded(excluded, child) || !Inside(ScreenWindowRect(*c), p))
-                continue;
-            next = c;
-            break;
-        }
-        if (next == nullptr)
-            return at->handle;
-        at = next;
-    }
-}
-
-struct Target
-{
-    HWND hwnd = nullptr;
-    int hit = HTNOWHERE;
-    bool disabledTop = false;
-};
-
-Target WindowUnder(POINT p)
-{
-    for (HWND topHandle : std::vector<HWND>(TopLevelWindows()))
-    {
-        Window* top = LookUpWindow(topHandle);
-        if (top == nullptr || !IsShowing(*top) || !Inside(ScreenWindowRect(*top), p))
-            continue;
-        if ((top->style & WS_DISABLED) != 0)
-            return {topHandle, HTERROR, true};
-        std::vector<HWND> excluded;
-        for (;;)
-        {
-            Window* t = LookUpWindow(topHandle);
-            if (t == nullptr)
-                break;
-            const HWND candidate = DeepestAt(*t, p, excluded);
-            const auto hit =
-                static_cast<int>(SendMessageA(candidate, WM_NCHITTEST, 0, PointParam(p)));
-            if (hit != HTTRANSPARENT)
-                return {candidate, hit, false};
-            if (candidate == topHandle)
-                break;
-            excluded.push_back(candidate);
-        }
-    }
-    return {};
-}
+// The mouse.
 
 UINT ClientMessage(host::EventKind kind, host::MouseButton b, bool doubleClick)
 {
@@ -247,6 +82,19 @@ bool IsDoubleClick(HWND target, host::MouseButton b, bool nonClient, DWORD time,
     return w != nullptr && w->windowClass != nullptr && (w->windowClass->style & CS_DBLCLKS) != 0;
 }
 
+// Whether a press is a double click. A single press is remembered for the
+// next; the second press of a double click starts over.
+bool TakeDoubleClick(const PointerTarget& target, host::MouseButton b, DWORD time, POINT p)
+{
+    const bool nonClient = target.hit != HTCLIENT;
+    const bool doubleClick = IsDoubleClick(target.hwnd, b, nonClient, time, p);
+    if (doubleClick)
+        g_lastPress.valid = false;
+    else
+        g_lastPress = {true, target.hwnd, b, nonClient, time, p};
+    return doubleClick;
+}
+
 void NotifyParents(HWND child, UINT message, POINT screen)
 {
     for (Window* w = LookUpWindow(child); w != nullptr && (w->style & WS_CHILD) != 0;)
@@ -264,108 +112,118 @@ void NotifyParents(HWND child, UINT message, POINT screen)
     }
 }
 
-void RouteMouse(const host::Event& e, std::deque<MSG>& out)
+LPARAM HitAndMessage(const PointerTarget& target, UINT mouseMessage)
 {
-    g_cursor = {e.position.x, e.position.y};
-    const POINT p = g_cursor;
-    const DWORD time = e.time;
-    if (e.kind == host::EventKind::MouseDown || e.kind == host::EventKind::MouseUp)
-        SetKey(g_keys, ButtonKey(e.button), e.kind == host::EventKind::MouseDown);
+    return MAKELPARAM(static_cast<WORD>(target.hit), static_cast<WORD>(mouseMessage));
+}
 
-    if (e.kind == host::EventKind::MouseWheel)
-    {
-        HWND target = FocusWindow() != nullptr ? FocusWindow() : ActiveWindow();
-        if (target != nullptr)
-            out.push_back(MSG{target, WM_MOUSEWHEEL,
-                              MAKEWPARAM(MouseKeyFlags(), static_cast<WORD>(e.wheelDelta)),
-                              PointParam(p), time, p});
-        return;
-    }
-
-    Target target;
-    if (HWND capture = CaptureWindow())
-        target = {capture, HTCLIENT, false};
-    else
-    {
-        target = WindowUnder(p);
-        if (target.hwnd == nullptr)
-            return;
-    }
-    const UINT plain = ClientMessage(e.kind, e.button, false);
-    const bool press = e.kind == host::EventKind::MouseDown;
-    if (CaptureWindow() == nullptr)
-    {
-        // The cursor is the window's to set; a disabled window's click is lost.
-        SendMessageA(target.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(target.hwnd),
-                     MAKELPARAM(static_cast<WORD>(target.hit), static_cast<WORD>(plain)));
-        if (target.disabledTop)
-        {
-            if (press)
-                ActivateFromDesktop(target.hwnd, WA_CLICKACTIVE);
-            return;
-        }
-    }
+// The cursor is the window's to set; a disabled window's click is lost, and
+// only activates the box that keeps it disabled. False when the event goes
+// no further.
+bool OfferCursor(const PointerTarget& target, UINT mouseMessage, bool press)
+{
+    SendMessageA(target.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(target.hwnd),
+                 HitAndMessage(target, mouseMessage));
+    if (!target.disabledTop)
+        return true;
     if (press)
-    {
-        Window* w = LookUpWindow(target.hwnd);
-        if (w == nullptr)
-            return;
-        Window& top = TopLevelOf(*w);
-        if (top.handle != ActiveWindow())
-        {
-            const HWND topHandle = top.handle;
-            const LRESULT how =
-                SendMessageA(target.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(topHandle),
-                             MAKELPARAM(static_cast<WORD>(target.hit), static_cast<WORD>(plain)));
-            if (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT)
-                Activate(topHandle, WA_CLICKACTIVE);
-            if (how == MA_ACTIVATEANDEAT || how == MA_NOACTIVATEANDEAT)
-                return;
-        }
-        if (LookUpWindow(target.hwnd) == nullptr)
-            return;
-    }
+        ActivateFromDesktop(target.hwnd, WA_CLICKACTIVE);
+    return false;
+}
 
-    const bool nonClient = target.hit != HTCLIENT;
-    bool doubleClick = false;
-    if (press)
+// A press in an inactive top-level window asks WM_MOUSEACTIVATE whether it
+// activates the window and whether the press is eaten. False when the press
+// goes no further.
+bool ActivateByPress(const PointerTarget& target, UINT mouseMessage)
+{
+    Window* w = LookUpWindow(target.hwnd);
+    if (w == nullptr)
+        return false;
+    const HWND top = TopLevelOf(*w).handle;
+    if (top != ActiveWindow())
     {
-        doubleClick = IsDoubleClick(target.hwnd, e.button, nonClient, time, p);
-        if (doubleClick)
-            g_lastPress.valid = false;
-        else
-            g_lastPress = {true, target.hwnd, e.button, nonClient, time, p};
+        const LRESULT how =
+            SendMessageA(target.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
+                         HitAndMessage(target, mouseMessage));
+        if (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT)
+            Activate(top, WA_CLICKACTIVE);
+        if (how == MA_ACTIVATEANDEAT || how == MA_NOACTIVATEANDEAT)
+            return false;
     }
+    return LookUpWindow(target.hwnd) != nullptr;
+}
+
+// Non-client messages carry the hit code and the screen point, client ones
+// the client point; a client press tells the parents first. Nothing when
+// that destroyed the window.
+std::optional<MSG> MouseMessage(const PointerTarget& target, const host::Event& e, bool doubleClick)
+{
+    const POINT p{e.position.x, e.position.y};
     const UINT client = ClientMessage(e.kind, e.button, doubleClick);
-    MSG m{target.hwnd, client, MouseKeyFlags(), 0, time, p};
-    if (nonClient)
+    MSG m{target.hwnd, client, MouseKeyFlags(), 0, e.time, p};
+    if (target.hit != HTCLIENT)
     {
         m.message = NonClientMessage(client);
         m.wParam = static_cast<WPARAM>(target.hit);
         m.lParam = PointParam(p);
+        return m;
     }
-    else
-    {
-        Window* w = LookUpWindow(target.hwnd);
-        const POINT origin = ClientOriginOnScreen(*w);
-        m.lParam = PointParam({p.x - origin.x, p.y - origin.y});
-        if (press && !doubleClick)
-            NotifyParents(target.hwnd, client, p);
-        if (LookUpWindow(target.hwnd) == nullptr)
-            return;
-    }
-    out.push_back(m);
+    Window* w = LookUpWindow(target.hwnd);
+    const POINT origin = ClientOriginOnScreen(*w);
+    m.lParam = PointParam({p.x - origin.x, p.y - origin.y});
+    if (e.kind == host::EventKind::MouseDown && !doubleClick)
+        NotifyParents(target.hwnd, client, p);
+    if (LookUpWindow(target.hwnd) == nullptr)
+        return std::nullopt;
+    return m;
 }
+
+// The wheel turns for the focus window, or the active one.
+void RouteWheel(const host::Event& e, POINT p, std::deque<MSG>& out)
+{
+    const HWND target = FocusWindow() != nullptr ? FocusWindow() : ActiveWindow();
+    if (target != nullptr)
+        out.push_back(MSG{target, WM_MOUSEWHEEL,
+                          MAKEWPARAM(MouseKeyFlags(), static_cast<WORD>(e.wheelDelta)),
+                          PointParam(p), e.time, p});
+}
+
+void RouteMouse(const host::Event& e, std::deque<MSG>& out)
+{
+    const POINT p{e.position.x, e.position.y};
+    MoveCursor(p);
+    const bool press = e.kind == host::EventKind::MouseDown;
+    if (press || e.kind == host::EventKind::MouseUp)
+        NoteButtonMessage(e.button, press);
+    if (e.kind == host::EventKind::MouseWheel)
+    {
+        RouteWheel(e, p, out);
+        return;
+    }
+
+    const PointerTarget target = PointerTargetAt(p);
+    if (target.hwnd == nullptr)
+        return;
+    const UINT plain = ClientMessage(e.kind, e.button, false);
+    if (CaptureWindow() == nullptr && !OfferCursor(target, plain, press))
+        return;
+    if (press && !ActivateByPress(target, plain))
+        return;
+    const bool doubleClick = press && TakeDoubleClick(target, e.button, e.time, p);
+    if (const std::optional<MSG> m = MouseMessage(target, e, doubleClick))
+        out.push_back(*m);
+}
+
+// The keyboard.
 
 void RouteKey(const host::Event& e, std::deque<MSG>& out)
 {
     const UINT vk = e.virtualKey & 0xFF;
     const UINT generic = GenericKey(vk);
     const bool down = e.kind == host::EventKind::KeyDown;
-    const bool wasDown = IsDown(generic);
-    SetKey(g_keys, vk, down);
-    SetKey(g_keys, generic, down);
-    const bool alt = IsDown(VK_MENU);
+    const bool wasDown = IsKeyDown(generic);
+    NoteKeyMessage(vk, down);
+    const bool alt = IsKeyDown(VK_MENU);
 
     const HWND focus = FocusWindow();
     const HWND target = focus != nullptr ? focus : ActiveWindow();
@@ -385,8 +243,10 @@ void RouteKey(const host::Event& e, std::deque<MSG>& out)
     const UINT msg =
         down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     out.push_back(MSG{target, msg, generic, static_cast<LPARAM>(static_cast<LONG>(lParam)), e.time,
-                      g_cursor});
+                      CursorPosition()});
 }
+
+// What the desktop does to a top-level window.
 
 HWND WindowOfSurface(host::SurfaceId id)
 {
@@ -396,24 +256,53 @@ HWND WindowOfSurface(host::SurfaceId id)
     return nullptr;
 }
 
+// Closing, minimizing or restoring comes as the window command.
+void RouteWindowCommand(const host::Event& e, std::deque<MSG>& out)
+{
+    const HWND top = WindowOfSurface(e.surface);
+    if (top == nullptr)
+        return;
+    // A window the desktop closes or hides takes its open menu with it.
+    EndMenu();
+    const WPARAM command = e.kind == host::EventKind::Close      ? SC_CLOSE
+                           : e.kind == host::EventKind::Minimize ? SC_MINIMIZE
+                                                                 : SC_RESTORE;
+    const POINT cursor = CursorPosition();
+    out.push_back(MSG{top, WM_SYSCOMMAND, command, PointParam(cursor), e.time, cursor});
+}
+
+void DesktopActivated(host::SurfaceId surface)
+{
+    if (HWND top = WindowOfSurface(surface))
+        ActivateFromDesktop(top, WA_ACTIVE);
+}
+
+void DesktopDeactivated(host::SurfaceId surface)
+{
+    if (HWND top = WindowOfSurface(surface); top != nullptr && top == ActiveWindow())
+        Activate(nullptr, WA_INACTIVE);
+}
+
+// The desktop has moved the window already; the window follows.
+void DesktopMoved(const host::Event& e)
+{
+    if (HWND top = WindowOfSurface(e.surface))
+        SetWindowPos(top, nullptr, e.position.x, e.position.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 } // namespace
 
 void PollHost()
 {
     while (auto e = host::ActiveHost().WaitEvent(0))
-    {
-        NoteAsync(*e);
-        g_raw.push_back(*e);
-    }
+        TakeFromHost(*e);
 }
 
 void WaitForHost(std::uint32_t timeoutMs)
 {
     if (auto e = host::ActiveHost().WaitEvent(timeoutMs))
-    {
-        NoteAsync(*e);
-        g_raw.push_back(*e);
-    }
+        TakeFromHost(*e);
     PollHost();
 }
 
@@ -445,53 +334,19 @@ bool ConvertNextInput(std::deque<MSG>& out)
     case host::EventKind::Close:
     case host::EventKind::Minimize:
     case host::EventKind::Restore:
-        if (HWND top = WindowOfSurface(e.surface))
-        {
-            // A window the desktop closes or hides takes its open menu with it.
-            EndMenu();
-            const WPARAM command = e.kind == host::EventKind::Close      ? SC_CLOSE
-                                   : e.kind == host::EventKind::Minimize ? SC_MINIMIZE
-                                                                         : SC_RESTORE;
-            out.push_back(MSG{top, WM_SYSCOMMAND, command, PointParam(g_cursor), e.time, g_cursor});
-        }
+        RouteWindowCommand(e, out);
         break;
     case host::EventKind::FocusIn:
-        if (HWND top = WindowOfSurface(e.surface))
-            ActivateFromDesktop(top, WA_ACTIVE);
+        DesktopActivated(e.surface);
         break;
     case host::EventKind::FocusOut:
-        if (HWND top = WindowOfSurface(e.surface); top != nullptr && top == ActiveWindow())
-            Activate(nullptr, WA_INACTIVE);
+        DesktopDeactivated(e.surface);
         break;
     case host::EventKind::Moved:
-        // The desktop has moved it already; the window follows.
-        if (HWND top = WindowOfSurface(e.surface))
-            SetWindowPos(top, nullptr, e.position.x, e.position.y, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        DesktopMoved(e);
         break;
     }
     return true;
-}
-
-HWND WindowAtPoint(POINT screen)
-{
-    const Target t = WindowUnder(screen);
-    return t.disabledTop ? nullptr : t.hwnd;
-}
-
-POINT CursorPosition()
-{
-    return g_cursor;
-}
-
-int CharacterForKey(UINT virtualKey)
-{
-    KeyModifiers m;
-    m.shift = IsDown(VK_SHIFT);
-    m.control = IsDown(VK_CONTROL);
-    m.alt = IsDown(VK_MENU);
-    m.capsLock = (g_keys[VK_CAPITAL] & kToggled) != 0;
-    return CharacterOf(virtualKey, m);
 }
 
 void ForgetInputWindow(HWND hwnd)
@@ -501,31 +356,3 @@ void ForgetInputWindow(HWND hwnd)
 }
 
 } // namespace orva::user
-
-using namespace orva::user;
-
-SHORT WINAPI GetKeyState(int nVirtKey)
-{
-    const BYTE k = g_keys[static_cast<std::size_t>(nVirtKey) & 0xFF];
-    return static_cast<SHORT>(((k & kDown) != 0 ? 0xFF80 : 0) | (k & kToggled));
-}
-
-SHORT WINAPI GetAsyncKeyState(int vKey)
-{
-    const BYTE k = g_asyncKeys[static_cast<std::size_t>(vKey) & 0xFF];
-    return static_cast<SHORT>((k & kDown) != 0 ? 0x8000 : 0);
-}
-
-BOOL WINAPI GetCursorPos(LPPOINT lpPoint)
-{
-    if (lpPoint == nullptr)
-        return FALSE;
-    *lpPoint = g_cursor;
-    return TRUE;
-}
-
-BOOL WINAPI SetCursorPos(int X, int Y)
-{
-    g_cursor = {X, Y};
-    return TRUE;
-}

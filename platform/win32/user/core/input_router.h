@@ -1,7 +1,7 @@
 // Host input turned into window messages: the raw events the host delivered,
-// the mouse routed to the window under the pointer (or the capture window)
-// after WM_NCHITTEST, double clicks, the keyboard routed to the focus window,
-// and the key state that GetKeyState reports.
+// the mouse routed to the pointer's target (pointer_target.h) with its double
+// clicks, the keyboard routed to the focus window, and what the desktop does
+// to a window. The key state it keeps is in key_state.h.
 #pragma once
 
 #include "user/winuser.h"
@@ -21,14 +21,7 @@ bool HasRawInput();
 // event that reaches no window), appended to `out`. False when there was none.
 bool ConvertNextInput(std::deque<MSG>& out);
 
-POINT CursorPosition();
-// The window that mouse input at `screen` would go to without capture, or
-// null (none there, or a disabled top-level window).
-HWND WindowAtPoint(POINT screen);
-// The character a key down makes with the current key state, 0 for none.
-int CharacterForKey(UINT virtualKey);
-
-// A window going away loses capture, and no double click spans its death.
+// A window going away: no double click spans its death.
 void ForgetInputWindow(HWND hwnd);
 
 } // namespace orva::user

@@ -1,6 +1,6 @@
 // SendMessage, CallWindowProc, DispatchMessage and TranslateMessage: calling
 // window procedures directly, through whatever subclass is installed.
-#include "user/core/input_router.h"
+#include "user/core/key_state.h"
 #include "user/core/message_queue.h"
 #include "user/core/window_table.h"
 

@@ -4,6 +4,7 @@
 
 #include "user/core/input_router.h"
 #include "user/core/painting.h"
+#include "user/core/pointer_target.h"
 #include "user/core/surfaces.h"
 #include "user/core/window_table.h"
 

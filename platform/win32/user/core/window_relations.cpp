@@ -1,6 +1,6 @@
 // How windows relate: parents, owners, siblings in z-order, ancestors, child
 // ids, enumeration and the window at a point.
-#include "user/core/input_router.h"
+#include "user/core/pointer_target.h"
 #include "user/core/window_table.h"
 
 #include "kernel/winbase.h"

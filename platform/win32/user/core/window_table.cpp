@@ -135,6 +135,11 @@ int Height(const RECT& r)
     return r.bottom - r.top;
 }
 
+LPARAM PointParam(POINT p)
+{
+    return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+}
+
 bool IsStyleVisible(const Window& w)
 {
     for (const Window* at = &w; at != nullptr; at = LookUpWindow(at->parent))

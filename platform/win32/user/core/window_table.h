@@ -34,7 +34,7 @@ struct Window
     std::string text;
     LONG_PTR id = 0; // child windows: the control id
     LONG_PTR userData = 0;
-    HMENU menu = nullptr; // top-level windows
+    HMENU menu = nullptr;           // top-level windows
     HWND lastActivePopup = nullptr; // unowned top-level windows: GetLastActivePopup
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
@@ -87,6 +87,8 @@ POINT WindowOriginOnScreen(const Window& w);
 POINT WindowOriginInSurface(const Window& w);
 int Width(const RECT& r);
 int Height(const RECT& r);
+// A point as mouse messages carry it in lParam.
+LPARAM PointParam(POINT p);
 // Visible here means WS_VISIBLE on the window and every ancestor and the
 // top-level window not minimized: the window shows on the screen.
 bool IsShowing(const Window& w);
