@@ -7,11 +7,43 @@
 #include "../kernel/winbase.h"
 #include "../winerror.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
 namespace orva::gdi
 {
+namespace
+{
+
+// A palettised picture row by row through its palette, turned into pixels
+// once; an index past the colour table is black.
+void CopyPalettised(const orva::kernel::Dib& dib, bool mono, Bitmap& bitmap)
+{
+    std::array<std::uint32_t, 256> pixelOf{};
+    for (std::size_t i = 0; i < dib.palette.size() && i < pixelOf.size(); ++i)
+        pixelOf[i] = PixelFor(dib.palette[i], mono);
+    std::vector<BYTE> indexes(static_cast<std::size_t>(dib.width));
+    for (LONG y = 0; y < dib.height; ++y)
+    {
+        dib.IndexesOfRow(y, indexes);
+        std::uint32_t* out = bitmap.pixels.Row(0, y);
+        for (std::size_t x = 0; x < indexes.size(); ++x)
+            out[x] = pixelOf[indexes[x]];
+    }
+}
+
+void CopyTrueColor(const orva::kernel::Dib& dib, bool mono, Bitmap& bitmap)
+{
+    for (LONG y = 0; y < dib.height; ++y)
+    {
+        std::uint32_t* out = bitmap.pixels.Row(0, y);
+        for (LONG x = 0; x < dib.width; ++x)
+            out[x] = PixelFor(dib.ColorAt(x, y), mono);
+    }
+}
+
+} // namespace
 
 HBITMAP BitmapFromDib(const orva::kernel::Dib& dib, bool mono)
 {
@@ -19,10 +51,11 @@ HBITMAP BitmapFromDib(const orva::kernel::Dib& dib, bool mono)
     Bitmap* bitmap = FindBitmap(h);
     if (bitmap == nullptr)
         return nullptr;
-    for (LONG y = 0; y < dib.height; ++y)
-        for (LONG x = 0; x < dib.width; ++x)
-            bitmap->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(dib.width) +
-                           static_cast<std::size_t>(x)] = PixelFor(dib.ColorAt(x, y), mono);
+    bitmap->pixels.ReadyToOverwrite(RECT{0, 0, dib.width, dib.height});
+    if (dib.bitCount <= 8)
+        CopyPalettised(dib, mono, *bitmap);
+    else
+        CopyTrueColor(dib, mono, *bitmap);
     return h;
 }
 

@@ -51,8 +51,8 @@ void ReadBits(Bitmap& b, const BYTE* bits, std::size_t size)
         if ((static_cast<std::size_t>(y) + 1) * stride > size)
             return;
         const BYTE* row = bits + static_cast<std::size_t>(y) * stride;
-        std::uint32_t* out =
-            &b.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width)];
+        b.pixels.ReadyToOverwrite(RECT{0, y, b.width, y + 1});
+        std::uint32_t* out = b.pixels.Row(0, y);
         for (int x = 0; x < b.width; ++x)
         {
             if (b.mono)
@@ -134,8 +134,8 @@ LONG WINAPI GetBitmapBits(HBITMAP hbit, LONG cb, LPVOID lpvBits)
     {
         BYTE* row = out + written;
         std::memset(row, 0, static_cast<std::size_t>(stride));
-        const std::uint32_t* in =
-            &b->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(b->width)];
+        b->pixels.ReadyToRead(RECT{0, y, b->width, y + 1});
+        const std::uint32_t* in = b->pixels.Row(0, y);
         for (int x = 0; x < b->width; ++x)
         {
             if (b->mono)

@@ -7,40 +7,130 @@
 #include "../winerror.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
+#include <memory>
 
 namespace orva::gdi
 {
 namespace
 {
 
-constexpr int kChunk = 256; // pixels converted at a time when formats differ
-
-std::uint32_t* RowAt(Bitmap& b, int x, int y)
+enum class Conversion
 {
-    return &b.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width) +
-                     static_cast<std::size_t>(x)];
-}
+    None,
+    ColorToMono, // the source DC's background colour becomes white, all else black
+    MonoToColor, // black becomes the destination DC's text colour, white its background
+};
 
-struct SourceRows
+// What a transfer reads: the source's pixels, where they lie against the
+// destination's, and how they become the destination's format.
+struct Source
 {
-    Bitmap* bitmap = nullptr;
-    // Filled when source and destination are the same bitmap and overlap, so
-    // the operation reads what was there before it started.
-    std::vector<std::uint32_t> copy;
-    int copyWidth = 0;
-    POINT copyOrigin{0, 0};
+    Bitmap* bitmap = nullptr; // none for a fill
+    POINT offset{0, 0};       // source pixel = destination pixel + offset
+    Conversion conversion = Conversion::None;
+    std::uint32_t background = 0;               // the source DC's, for ColorToMono
+    std::uint32_t text = 0, textBackground = 0; // the destination DC's, for MonoToColor
+    // The source area taken out beforehand, converted to the destination's
+    // format, or copied because it shares the destination's bitmap (so that
+    // overlapping areas read what was there before); otherwise none.
+    std::unique_ptr<std::uint32_t[]> taken;
+    RECT takenArea{0, 0, 0, 0};
 
-    const std::uint32_t* row(int x, int y)
+    // The source rows from destination pixel (x, y) on.
+    SrcRows rowsAt(int x, int y)
     {
-        if (copy.empty())
-            return RowAt(*bitmap, x, y);
-        return &copy[static_cast<std::size_t>(y - copyOrigin.y) *
-                         static_cast<std::size_t>(copyWidth) +
-                     static_cast<std::size_t>(x - copyOrigin.x)];
+        const int sx = x + offset.x, sy = y + offset.y;
+        if (taken == nullptr)
+            return SrcRows{bitmap->pixels.Row(sx, sy), static_cast<std::size_t>(bitmap->width)};
+        const auto width = static_cast<std::size_t>(takenArea.right - takenArea.left);
+        return SrcRows{&taken[static_cast<std::size_t>(sy - takenArea.top) * width +
+                              static_cast<std::size_t>(sx - takenArea.left)],
+                       width};
     }
 };
+
+// Cuts `dstRect` to the part whose source pixels lie inside the source bitmap;
+// `srcTopLeft` follows its corner. False when nothing is left.
+bool ClipToSource(RECT& dstRect, POINT& srcTopLeft, const Bitmap& source)
+{
+    const RECT wanted{srcTopLeft.x, srcTopLeft.y, srcTopLeft.x + (dstRect.right - dstRect.left),
+                      srcTopLeft.y + (dstRect.bottom - dstRect.top)};
+    const RECT valid = Intersect(wanted, RECT{0, 0, source.width, source.height});
+    if (Empty(valid))
+        return false;
+    dstRect = RECT{
+        dstRect.left + (valid.left - srcTopLeft.x), dstRect.top + (valid.top - srcTopLeft.y),
+        dstRect.left + (valid.right - srcTopLeft.x), dstRect.top + (valid.bottom - srcTopLeft.y)};
+    srcTopLeft = POINT{valid.left, valid.top};
+    return true;
+}
+
+void ChooseConversion(Source& source, const DeviceContext& src, const DeviceContext& dst,
+                      const Bitmap& target)
+{
+    if (source.bitmap->mono && !target.mono)
+    {
+        source.conversion = Conversion::MonoToColor;
+        source.text = PixelFromColor(dst.state.textColor);
+        source.textBackground = PixelFromColor(dst.state.bkColor);
+    }
+    else if (!source.bitmap->mono && target.mono)
+    {
+        source.conversion = Conversion::ColorToMono;
+        source.background = PixelFromColor(src.state.bkColor);
+    }
+}
+
+void TakeSourceArea(Source& source, const RECT& area)
+{
+    source.takenArea = area;
+    const int width = area.right - area.left;
+    const auto stride = static_cast<std::size_t>(width);
+    source.taken = std::make_unique_for_overwrite<std::uint32_t[]>(
+        stride * static_cast<std::size_t>(area.bottom - area.top));
+    for (int y = area.top; y < area.bottom; ++y)
+    {
+        const std::uint32_t* in = source.bitmap->pixels.Row(area.left, y);
+        std::uint32_t* out = &source.taken[static_cast<std::size_t>(y - area.top) * stride];
+        if (source.conversion == Conversion::ColorToMono)
+            ColorRowToMono(in, out, width, source.background);
+        else if (source.conversion == Conversion::MonoToColor)
+            MonoRowToColor(in, out, width, source.text, source.textBackground);
+        else
+            std::copy_n(in, width, out);
+    }
+}
+
+// The source of a copy from `src` to `dstRect` of `target`, the rectangle cut
+// to what the source bitmap covers. False when there is nothing to read.
+bool ReadSource(Source& source, DeviceContext& src, const DeviceContext& dst, Bitmap& target,
+                RECT& dstRect, POINT srcTopLeft)
+{
+    source.bitmap = TargetOf(src);
+    if (source.bitmap == nullptr || !ClipToSource(dstRect, srcTopLeft, *source.bitmap))
+        return false;
+    source.offset = POINT{srcTopLeft.x - dstRect.left, srcTopLeft.y - dstRect.top};
+    ChooseConversion(source, src, dst, target);
+    const RECT area{srcTopLeft.x, srcTopLeft.y, srcTopLeft.x + (dstRect.right - dstRect.left),
+                    srcTopLeft.y + (dstRect.bottom - dstRect.top)};
+    source.bitmap->pixels.ReadyToRead(area);
+    if (source.conversion != Conversion::None || source.bitmap == &target)
+        TakeSourceArea(source, area);
+    return true;
+}
+
+// The operation on rectangle `r` of the target, inside the bitmaps and the clip.
+void TransferRect(Bitmap& target, const RECT& r, Source& source, unsigned ropIndex,
+                  std::uint32_t pattern)
+{
+    if (RopUsesDest(static_cast<DWORD>(ropIndex) << 16))
+        target.pixels.ReadyToRead(r);
+    else
+        target.pixels.ReadyToOverwrite(r);
+    const DstRows out{target.pixels.Row(r.left, r.top), static_cast<std::size_t>(target.width)};
+    const SrcRows in = source.bitmap != nullptr ? source.rowsAt(r.left, r.top) : SrcRows{};
+    ApplyRop(ropIndex, out, in, pattern, r.right - r.left, r.bottom - r.top);
+}
 
 } // namespace
 
@@ -60,89 +150,15 @@ void BlitDevice(DeviceContext& dst, RECT dstRect, DeviceContext* src, POINT srcT
                 unsigned ropIndex, const std::uint32_t* pattern)
 {
     Bitmap* target = TargetOf(dst);
-    if (target == nullptr || Empty(dstRect))
+    if (target == nullptr || Empty(dstRect) || ropIndex == 0xAA) // 0xAA keeps the destination
         return;
-    SourceRows source;
-    std::uint32_t srcBk = 0, dstText = 0, dstBk = 0;
-    enum class Convert
-    {
-        None,
-        ColorToMono,
-        MonoToColor
-    } convert = Convert::None;
-    if (src != nullptr)
-    {
-        source.bitmap = TargetOf(*src);
-        if (source.bitmap == nullptr)
-            return;
-        // Keep only what the source bitmap covers.
-        RECT srcRect{srcTopLeft.x, srcTopLeft.y, srcTopLeft.x + (dstRect.right - dstRect.left),
-                     srcTopLeft.y + (dstRect.bottom - dstRect.top)};
-        RECT valid = Intersect(srcRect, RECT{0, 0, source.bitmap->width, source.bitmap->height});
-        if (Empty(valid))
-            return;
-        dstRect = RECT{dstRect.left + (valid.left - srcTopLeft.x),
-                       dstRect.top + (valid.top - srcTopLeft.y),
-                       dstRect.left + (valid.right - srcTopLeft.x),
-                       dstRect.top + (valid.bottom - srcTopLeft.y)};
-        srcTopLeft = POINT{valid.left, valid.top};
-        if (source.bitmap->mono && !target->mono)
-        {
-            convert = Convert::MonoToColor;
-            dstText = PixelFromColor(dst.state.textColor);
-            dstBk = PixelFromColor(dst.state.bkColor);
-        }
-        else if (!source.bitmap->mono && target->mono)
-        {
-            convert = Convert::ColorToMono;
-            srcBk = PixelFromColor(src->state.bkColor);
-        }
-        if (source.bitmap == target)
-        {
-            source.copyWidth = valid.right - valid.left;
-            source.copyOrigin = srcTopLeft;
-            source.copy.resize(static_cast<std::size_t>(source.copyWidth) *
-                               static_cast<std::size_t>(valid.bottom - valid.top));
-            for (int y = valid.top; y < valid.bottom; ++y)
-                std::copy_n(RowAt(*target, valid.left, y), source.copyWidth,
-                            &source.copy[static_cast<std::size_t>(y - valid.top) *
-                                         static_cast<std::size_t>(source.copyWidth)]);
-        }
-    }
+    Source source;
+    if (src != nullptr && !ReadSource(source, *src, dst, *target, dstRect, srcTopLeft))
+        return;
     const std::uint32_t patternPixel = pattern != nullptr ? *pattern : 0u;
-    std::array<std::uint32_t, kChunk> converted{};
     for (const RECT& clip : ClipRects(dst))
-    {
-        RECT r = Intersect(dstRect, clip);
-        if (Empty(r))
-            continue;
-        const int dx = srcTopLeft.x - dstRect.left;
-        const int dy = srcTopLeft.y - dstRect.top;
-        for (int y = r.top; y < r.bottom; ++y)
-        {
-            std::uint32_t* out = RowAt(*target, r.left, y);
-            if (source.bitmap == nullptr)
-            {
-                ApplyRopRow(ropIndex, out, nullptr, patternPixel, r.right - r.left);
-                continue;
-            }
-            const std::uint32_t* in = source.row(r.left + dx, y + dy);
-            if (convert == Convert::None)
-            {
-                ApplyRopRow(ropIndex, out, in, patternPixel, r.right - r.left);
-                continue;
-            }
-            for (int x = 0; x < r.right - r.left; x += kChunk)
-            {
-                int n = std::min(kChunk, r.right - r.left - x);
-                if (convert == Convert::ColorToMono)
-                    ColorRowToMono(in + x, converted.data(), n, srcBk);
-                else
-                    MonoRowToColor(in + x, converted.data(), n, dstText, dstBk);
-                ApplyRopRow(ropIndex, out + x, converted.data(), patternPixel, n);
-            }
-        }
-    }
+        if (RECT r = Intersect(dstRect, clip); !Empty(r))
+            TransferRect(*target, r, source, ropIndex, patternPixel);
 }
 
 void FillDeviceRect(DeviceContext& dc, RECT rect, COLORREF color, unsigned ropIndex)
@@ -232,15 +248,13 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
     DeviceContext* dc = CheckedDC(hdc);
     if (dc == nullptr)
         return CLR_INVALID;
+    const POINT o = DeviceOffset(*dc);
+    const POINT p{x + o.x, y + o.y};
+    if (!InsideClip(*dc, p))
+        return CLR_INVALID;
     Bitmap* target = TargetOf(*dc);
-    POINT o = DeviceOffset(*dc);
-    POINT p{x + o.x, y + o.y};
-    for (const RECT& r : ClipRects(*dc))
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)
-            return ColorFromPixel(target->pixels[static_cast<std::size_t>(p.y) *
-                                                     static_cast<std::size_t>(target->width) +
-                                                 static_cast<std::size_t>(p.x)]);
-    return CLR_INVALID;
+    target->pixels.ReadyToRead(RECT{p.x, p.y, p.x + 1, p.y + 1});
+    return ColorFromPixel(*target->pixels.Row(p.x, p.y));
 }
 
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
@@ -248,16 +262,13 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
     DeviceContext* dc = CheckedDC(hdc);
     if (dc == nullptr)
         return static_cast<COLORREF>(-1);
+    const POINT o = DeviceOffset(*dc);
+    const POINT p{x + o.x, y + o.y};
+    if (!InsideClip(*dc, p))
+        return static_cast<COLORREF>(-1);
     Bitmap* target = TargetOf(*dc);
-    POINT o = DeviceOffset(*dc);
-    POINT p{x + o.x, y + o.y};
-    for (const RECT& r : ClipRects(*dc))
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)
-        {
-            std::uint32_t pixel = PixelFor(color, target->mono);
-            target->pixels[static_cast<std::size_t>(p.y) * static_cast<std::size_t>(target->width) +
-                           static_cast<std::size_t>(p.x)] = pixel;
-            return ColorFromPixel(pixel); // the colour actually set
-        }
-    return static_cast<COLORREF>(-1);
+    const std::uint32_t pixel = PixelFor(color, target->mono);
+    target->pixels.ReadyToOverwrite(RECT{p.x, p.y, p.x + 1, p.y + 1});
+    *target->pixels.Row(p.x, p.y) = pixel;
+    return ColorFromPixel(pixel); // the colour actually set
 }

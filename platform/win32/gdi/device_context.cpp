@@ -35,6 +35,12 @@ void ReleaseState(const DcState& s)
     Release(s.font);
 }
 
+// Points the DC at the bitmap its state or surface names, after either changed.
+void FollowTarget(DeviceContext& dc)
+{
+    dc.target = FindBitmap(dc.memory ? static_cast<const void*>(dc.state.bitmap) : dc.surface);
+}
+
 int ClipResult(DeviceContext& dc)
 {
     const auto& rects = ClipRects(dc);
@@ -74,11 +80,6 @@ DeviceContext* CheckedDC(HDC hdc)
     return dc;
 }
 
-Bitmap* TargetOf(DeviceContext& dc)
-{
-    return FindBitmap(dc.memory ? static_cast<const void*>(dc.state.bitmap) : dc.surface);
-}
-
 const std::vector<RECT>& ClipRects(DeviceContext& dc)
 {
     static thread_local std::vector<RECT> rects;
@@ -108,6 +109,14 @@ const std::vector<RECT>& ClipRects(DeviceContext& dc)
         rects.swap(next);
     }
     return rects;
+}
+
+bool InsideClip(DeviceContext& dc, POINT p)
+{
+    for (const RECT& r : ClipRects(dc))
+        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)
+            return true;
+    return false;
 }
 
 void Retain(HDC owner, const void* handle)
@@ -195,6 +204,7 @@ HDC CreateSurfaceDC(HBITMAP surface, POINT origin, std::span<const RECT> clip)
     dc->state.brush = static_cast<HBRUSH>(Stock(WHITE_BRUSH));
     dc->state.pen = static_cast<HPEN>(Stock(BLACK_PEN));
     dc->state.font = static_cast<HFONT>(Stock(SYSTEM_FONT));
+    FollowTarget(*dc);
     HDC hdc = NewDC(std::move(dc));
     if (hdc != nullptr)
         Retain(hdc, surface);
@@ -227,7 +237,7 @@ std::optional<BitmapPixels> ReadBitmapPixels(HBITMAP hbitmap)
     Bitmap* bitmap = FindBitmap(hbitmap);
     if (bitmap == nullptr)
         return std::nullopt;
-    return BitmapPixels{bitmap->width, bitmap->height, bitmap->mono, bitmap->pixels};
+    return BitmapPixels{bitmap->width, bitmap->height, bitmap->mono, bitmap->pixels.All()};
 }
 
 } // namespace orva::gdi
@@ -244,6 +254,7 @@ HDC WINAPI CreateCompatibleDC(HDC hdc)
     dc->state.brush = static_cast<HBRUSH>(Stock(WHITE_BRUSH));
     dc->state.pen = static_cast<HPEN>(Stock(BLACK_PEN));
     dc->state.font = static_cast<HFONT>(Stock(SYSTEM_FONT));
+    FollowTarget(*dc);
     return NewDC(std::move(dc));
 }
 
@@ -288,7 +299,9 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
         // Only memory DCs take bitmaps, and a bitmap sits in one DC at a time.
         if (!dc->memory || (bitmap->selectedInto != nullptr && bitmap->selectedInto != hdc))
             return nullptr;
-        return swap(dc->state.bitmap);
+        HGDIOBJ previous = swap(dc->state.bitmap);
+        FollowTarget(*dc);
+        return previous;
     }
     case ObjectKind::Brush:
         return swap(dc->state.brush);
@@ -351,6 +364,7 @@ BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC)
         ReleaseState(dc->saved[static_cast<std::size_t>(i)]);
     dc->state = std::move(dc->saved[static_cast<std::size_t>(target - 1)]);
     dc->saved.resize(static_cast<std::size_t>(target - 1));
+    FollowTarget(*dc);
     return TRUE;
 }
 
@@ -601,10 +615,6 @@ BOOL WINAPI PtVisible(HDC hdc, int x, int y)
     DeviceContext* dc = CheckedDC(hdc);
     if (dc == nullptr)
         return -1;
-    POINT o = DeviceOffset(*dc);
-    POINT p{x + o.x, y + o.y};
-    for (const RECT& r : ClipRects(*dc))
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)
-            return TRUE;
-    return FALSE;
+    const POINT o = DeviceOffset(*dc);
+    return InsideClip(*dc, POINT{x + o.x, y + o.y}) ? TRUE : FALSE;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "object_table.h"
+#include "rect_arithmetic.h"
 
 #include <vector>
 
@@ -14,7 +15,10 @@ namespace orva::gdi
 DeviceContext* CheckedDC(HDC hdc);
 
 // The bitmap a DC draws on: its surface, or the bitmap selected into it.
-Bitmap* TargetOf(DeviceContext& dc);
+inline Bitmap* TargetOf(DeviceContext& dc)
+{
+    return dc.target;
+}
 
 inline POINT DeviceOffset(const DeviceContext& dc)
 {
@@ -25,6 +29,9 @@ inline POINT DeviceOffset(const DeviceContext& dc)
 // the surface itself, cut by the window layer's clip and the program's own.
 // The reference stays valid until the next call.
 const std::vector<RECT>& ClipRects(DeviceContext& dc);
+
+// Whether drawing through this DC may touch a pixel (surface pixels).
+bool InsideClip(DeviceContext& dc, POINT device);
 
 // The brush that FillRect and friends take: a brush handle or COLOR_x + 1.
 Brush* BrushFromHandle(HBRUSH hbr);
@@ -39,19 +46,5 @@ HBITMAP DefaultBitmap();
 
 int ScreenWidth();
 int ScreenHeight();
-
-// Rectangle arithmetic used throughout.
-inline bool Empty(const RECT& r)
-{
-    return r.right <= r.left || r.bottom <= r.top;
-}
-inline RECT Intersect(const RECT& a, const RECT& b)
-{
-    RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-           a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-    if (Empty(r))
-        return RECT{0, 0, 0, 0};
-    return r;
-}
 
 } // namespace orva::gdi

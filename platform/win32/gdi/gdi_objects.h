@@ -2,6 +2,7 @@
 // device contexts, as the handle table keeps them. Drawing lives elsewhere.
 #pragma once
 
+#include "pixel_store.h"
 #include "wingdi.h"
 #include "winuser_draw.h"
 
@@ -34,20 +35,19 @@ struct GdiObject
     int selections = 0; // how many DC states (current or saved) hold it
 };
 
-// Pixels are 32-bit XRGB (0x00RRGGBB), one per element, rows top to bottom.
-// A monochrome bitmap uses the same storage with only 0 (black, bit 0) and
-// 0x00FFFFFF (white, bit 1), so every raster operation works on both alike.
+// A monochrome bitmap keeps its pixels as a colour one does, with only 0
+// (black, bit 0) and 0x00FFFFFF (white, bit 1), so every raster operation
+// works on both alike. A new bitmap is black.
 struct Bitmap : GdiObject
 {
     Bitmap(int w, int h, bool isMono)
-        : GdiObject(ObjectKind::Bitmap), width(w), height(h), mono(isMono),
-          pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0)
+        : GdiObject(ObjectKind::Bitmap), width(w), height(h), mono(isMono), pixels(w, h)
     {
     }
     int width;
     int height;
     bool mono;
-    std::vector<std::uint32_t> pixels;
+    PixelStore pixels;
     HDC selectedInto = nullptr; // a bitmap lives in at most one DC
 
     int bitsPixel() const { return mono ? 1 : 32; }
@@ -119,6 +119,9 @@ struct DeviceContext : GdiObject
     // and inside the clip rectangles it gives (both in surface pixels).
     HBITMAP surface = nullptr;
     POINT deviceOrigin{0, 0};
+    // The bitmap drawn on: the surface, or the bitmap selected into a memory
+    // DC. Its selection keeps it alive.
+    Bitmap* target = nullptr;
     std::optional<std::vector<RECT>> systemClip;
     DcState state;
     std::vector<DcState> saved;

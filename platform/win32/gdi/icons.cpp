@@ -36,8 +36,11 @@ HBITMAP BitmapOf(int w, int h, bool mono, const std::vector<std::uint32_t>& pixe
 {
     HBITMAP handle = CreateBitmap(w, h, 1, mono ? 1 : 32, nullptr);
     if (Bitmap* b = FindBitmap(handle))
+    {
+        b->pixels.ReadyToOverwrite(RECT{0, 0, w, h});
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * w,
-                    static_cast<std::ptrdiff_t>(w) * h, b->pixels.begin());
+                    static_cast<std::ptrdiff_t>(w) * h, b->pixels.Row(0, 0));
+    }
     return handle;
 }
 
@@ -67,10 +70,12 @@ HICON WINAPI CreateIconIndirect(PICONINFO piconinfo)
                                          static_cast<LONG>(piconinfo->yHotspot)};
     icon->monochrome = color == nullptr;
     const std::size_t n = icon->mask.size();
+    const auto maskPixels = mask->pixels.All();
+    const auto colorPixels = color != nullptr ? color->pixels.All() : maskPixels.subspan(n);
     for (std::size_t i = 0; i < n; ++i)
-        icon->mask[i] = mask->pixels[i] != 0 ? kWhitePixel : 0u;
+        icon->mask[i] = maskPixels[i] != 0 ? kWhitePixel : 0u;
     for (std::size_t i = 0; i < n; ++i)
-        icon->color[i] = color != nullptr ? color->pixels[i] : mask->pixels[n + i];
+        icon->color[i] = colorPixels[i];
     return AddIcon(std::move(icon));
 }
 
@@ -171,6 +176,7 @@ BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, i
     for (const RECT& clip : ClipRects(*dc))
     {
         RECT r = Intersect(area, clip);
+        target->pixels.ReadyToRead(r);
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
             {
@@ -182,9 +188,7 @@ BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, i
                 std::uint32_t mask = icon->mask[i], image = icon->color[i];
                 if (target->mono)
                     image = image != 0 ? kWhitePixel : 0u;
-                std::uint32_t& d = target->pixels[static_cast<std::size_t>(y) *
-                                                      static_cast<std::size_t>(target->width) +
-                                                  static_cast<std::size_t>(x)];
+                std::uint32_t& d = *target->pixels.Row(x, y);
                 if (useMask && useImage)
                     d = (d & mask) ^ image;
                 else if (useMask)

@@ -1,10 +1,11 @@
-// The pixel work of every block transfer: one row of a ternary raster
-// operation, and the colour/monochrome row conversions. Clipping, coordinates
-// and handles are the callers' business (blit.cpp).
+// The pixel work of every block transfer: a ternary raster operation on a
+// block of rows, and the colour/monochrome row conversions. Clipping,
+// coordinates and handles are the callers' business (blit.cpp).
 #pragma once
 
 #include "../windef.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace orva::gdi
@@ -35,13 +36,32 @@ inline constexpr bool RopUsesDest(DWORD rop)
     return ((i >> 1) ^ i) & 0x55u;
 }
 
-// dst[i] = rop(pattern, src[i], dst[i]) for count pixels; src may be null when
-// the operation does not read it. Results keep only the 24 colour bits.
-void ApplyRopRow(unsigned ropIndex, std::uint32_t* dst, const std::uint32_t* src,
-                 std::uint32_t pattern, int count);
+// One pixel of an operation as its index defines it: each result bit is the
+// index's bit for that bit's (pattern, source, dest) triple. ApplyRop gives
+// the same, faster; tests hold it to that.
+std::uint32_t RopPixel(unsigned ropIndex, std::uint32_t p, std::uint32_t s, std::uint32_t d);
+
+// Rows of pixels in memory: the first pixel of the top row, and how many
+// pixels further each next row starts.
+struct DstRows
+{
+    std::uint32_t* first = nullptr;
+    std::size_t stride = 0;
+};
+struct SrcRows
+{
+    const std::uint32_t* first = nullptr;
+    std::size_t stride = 0;
+};
+
+// dst = RopPixel(rop, pattern, src, dst) for `width` x `height` pixels,
+// keeping only the 24 colour bits. src may be empty only when the operation
+// does not read it, and never overlaps dst.
+void ApplyRop(unsigned ropIndex, DstRows dst, SrcRows src, std::uint32_t pattern, int width,
+              int height);
 
 // Colour to monochrome: pixels equal to `background` become white (1), all
-// others black (0).
+// others black (0). Neither conversion's rows overlap.
 void ColorRowToMono(const std::uint32_t* src, std::uint32_t* out, int count,
                     std::uint32_t background);
 

@@ -50,15 +50,15 @@ int DrawRun(DeviceContext& dc, POINT topLeft, std::string_view text, const Reali
     if (options.opaque)
         for (const RECT& c : clips)
             FillDeviceRect(dc, Intersect(cell, c), dc.state.bkColor);
+    for (const RECT& c : clips)
+        target->pixels.ReadyToRead(c);
     const std::uint32_t ink = PixelFor(dc.state.textColor, target->mono);
     auto plot = [&](int x, int y)
     {
         for (const RECT& c : clips)
             if (x >= c.left && x < c.right && y >= c.top && y < c.bottom)
             {
-                target
-                    ->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(target->width) +
-                             static_cast<std::size_t>(x)] = ink;
+                *target->pixels.Row(x, y) = ink;
                 return;
             }
     };

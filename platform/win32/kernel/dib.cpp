@@ -2,6 +2,7 @@
 
 #include "byte_cursor.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -202,6 +203,30 @@ BYTE Dib::IndexAt(LONG x, LONG y) const
     const std::size_t bit = static_cast<std::size_t>(x) * bitCount;
     const int shift = 8 - bitCount - static_cast<int>(bit % 8);
     return static_cast<BYTE>((line[bit / 8] >> shift) & ((1u << bitCount) - 1));
+}
+
+void Dib::IndexesOfRow(LONG y, std::span<BYTE> out) const
+{
+    const std::size_t count = std::min(out.size(), static_cast<std::size_t>(width));
+    if (bitCount > 8)
+    {
+        std::fill_n(out.begin(), count, BYTE{0});
+        return;
+    }
+    const auto line = Row(y);
+    if (bitCount == 8)
+    {
+        std::copy_n(line.begin(), count, out.begin());
+        return;
+    }
+    // Several pixels to a byte, the leftmost in its highest bits.
+    const std::size_t perByte = 8u / bitCount;
+    const unsigned mask = (1u << bitCount) - 1;
+    for (std::size_t x = 0; x < count; ++x)
+    {
+        const unsigned shift = 8u - bitCount * static_cast<unsigned>(x % perByte + 1);
+        out[x] = static_cast<BYTE>((line[x / perByte] >> shift) & mask);
+    }
 }
 
 COLORREF Dib::ColorAt(LONG x, LONG y) const

@@ -35,6 +35,9 @@ struct Dib
     std::span<const BYTE> Row(LONG y) const;
     // Palette index at (x, y) for 1, 4 and 8 bits per pixel; 0 otherwise.
     BYTE IndexAt(LONG x, LONG y) const;
+    // The palette indexes of the row shown at `y`, left to right, as IndexAt
+    // gives them; `out` takes the first out.size() of its width pixels.
+    void IndexesOfRow(LONG y, std::span<BYTE> out) const;
     // Colour at (x, y) as the picture shows it; an index past the colour
     // table reads as black. Callers keep x and y within the picture.
     COLORREF ColorAt(LONG x, LONG y) const;

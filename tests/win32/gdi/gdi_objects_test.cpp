@@ -1,5 +1,6 @@
 // The handle table and device contexts: checked handles, selection and
-// deletion rules, the initial state of a memory DC, saved states, caps.
+// deletion rules, the initial state of a memory DC, saved states, caps, and
+// what a new bitmap holds.
 #include "gdi_leak_check.h"
 
 #include "gdi/window_surface.h"
@@ -7,6 +8,11 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -209,5 +215,75 @@ TEST(GdiObjects, ImpossibleBitmapsAreRefused)
     EXPECT_EQ(Describe(empty).bmBitsPixel, 1);
     DeleteObject(empty);
 }
+
+// A new bitmap is black wherever nothing was drawn, whatever was drawn
+// elsewhere and in whatever order, even where its memory held another
+// bitmap's white just before.
+struct WhiteAreas
+{
+    const char* name;
+    std::vector<RECT> areas; // filled white one after another
+};
+
+std::ostream& operator<<(std::ostream& out, const WhiteAreas& w)
+{
+    return out << w.name;
+}
+
+class NewBitmaps : public ::testing::TestWithParam<WhiteAreas>
+{
+};
+
+TEST_P(NewBitmaps, AreBlackWhereNothingWasDrawn)
+{
+    orva::test::GdiLeakCheck leaks;
+    const int width = 40, height = 30;
+    for (UINT bits : {32u, 1u})
+    {
+        SCOPED_TRACE(bits == 1 ? "monochrome" : "colour");
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP before = CreateBitmap(width, height, 1, bits, nullptr);
+        HGDIOBJ old = SelectObject(dc, before);
+        PatBlt(dc, 0, 0, width, height, WHITENESS);
+        SelectObject(dc, old);
+        DeleteObject(before);
+
+        HBITMAP bitmap = CreateBitmap(width, height, 1, bits, nullptr);
+        old = SelectObject(dc, bitmap);
+        for (const RECT& r : GetParam().areas)
+            PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, WHITENESS);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                bool white = false;
+                for (const RECT& r : GetParam().areas)
+                    white = white || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+                ASSERT_EQ(GetPixel(dc, x, y), white ? RGB(255, 255, 255) : RGB(0, 0, 0))
+                    << "pixel " << x << ", " << y;
+            }
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, NewBitmaps,
+    ::testing::Values(WhiteAreas{"nothing", {}}, WhiteAreas{"the whole", {{0, 0, 40, 30}}},
+                      WhiteAreas{"one area", {{5, 4, 12, 9}}},
+                      WhiteAreas{"slots right to left",
+                                 {{30, 0, 40, 30}, {20, 0, 30, 30}, {10, 0, 20, 30}}},
+                      WhiteAreas{"rows top down", {{0, 0, 40, 1}, {0, 1, 40, 2}, {0, 2, 40, 3}}},
+                      WhiteAreas{"slots with a gap", {{30, 0, 40, 30}, {10, 0, 20, 30}}},
+                      WhiteAreas{"a corner, then one inside and one across",
+                                 {{0, 0, 10, 10}, {2, 2, 5, 5}, {5, 8, 30, 12}}}),
+    [](const ::testing::TestParamInfo<WhiteAreas>& drawing)
+    {
+        std::string name;
+        for (const char* c = drawing.param.name; *c != '\0'; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name.push_back(*c);
+        return name;
+    });
 
 } // namespace
