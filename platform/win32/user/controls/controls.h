@@ -1,9 +1,10 @@
 // What the standard controls' files share: registering "Button" and
 // "Static" (for the predefined classes), each control's state in its extra
-// window bytes, the button's drawing, and the drawing every control needs
-// (the parent's colours, child frames, fonts, greyed text). The folder offers
-// the others nothing else: dialogs and programs use the controls through
-// their messages.
+// window bytes, the notices to the parent, the button's drawing, and the
+// drawing every control needs (WM_PAINT and WM_NCPAINT, the parent's colours,
+// text, fonts, greyed text). The folder offers the others only
+// controls::RegisterSystemClasses, which core/window_system.h declares:
+// dialogs and programs use the controls through their messages.
 #pragma once
 
 #include "user/core/window_system.h"
