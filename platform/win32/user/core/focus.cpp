@@ -75,17 +75,16 @@ bool BringToTop(HWND top)
     return true;
 }
 
-// WM_NCACTIVATE and WM_ACTIVATE, for the window losing activation (`active`
-// false, WA_INACTIVE) or gaining it; `other` is the one on the other side.
-void SendActivation(HWND hwnd, bool active, int cause, HWND other)
+// WM_NCACTIVATE and WM_ACTIVATE (WA_INACTIVE for the window losing
+// activation); `other` is the window on the other side.
+void SendActivation(HWND hwnd, BOOL captionActive, int state, HWND other)
 {
     Window* w = LookUpWindow(hwnd);
     if (w == nullptr)
         return;
     const BOOL minimized = (w->style & WS_MINIMIZE) != 0;
-    SendMessageA(hwnd, WM_NCACTIVATE, active ? TRUE : FALSE, 0);
-    SendMessageA(hwnd, WM_ACTIVATE, MAKEWPARAM(active ? cause : WA_INACTIVE, minimized),
-                 reinterpret_cast<LPARAM>(other));
+    SendMessageA(hwnd, WM_NCACTIVATE, captionActive, 0);
+    SendMessageA(hwnd, WM_ACTIVATE, MAKEWPARAM(state, minimized), reinterpret_cast<LPARAM>(other));
 }
 
 // The owner chain remembers its last active popup, and the desktop hears of it.
@@ -139,12 +138,12 @@ void Activate(HWND top, int cause)
     if (top != nullptr && !BringToTop(top))
         return;
     g_active = top;
-    SendActivation(old, false, WA_INACTIVE, top);
+    SendActivation(old, FALSE, WA_INACTIVE, top);
     if (g_active != top)
         return; // the old window's handlers activated something else
     NoteActivated(top);
     UpdateAppActivation(top != nullptr);
-    SendActivation(top, true, cause, old);
+    SendActivation(top, TRUE, cause, old);
     KeepFocusInActive();
 }
 
