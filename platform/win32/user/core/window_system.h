@@ -31,6 +31,19 @@ void RegisterSystemClasses();
 }
 ATOM RegisterSystemClass(const WNDCLASSEXA& wc);
 
+// The frame: DefWindowProc offers every message to FrameDefWindowProc first
+// (nonclient/frame_default.cpp). A value means "handled, return this";
+// nothing lets DefWindowProc do its own part. The core sends WM_NCPAINT
+// (wParam 1: the whole frame) when a window's frame needs painting: when it
+// is first shown, sized, activated or deactivated, its text changes, or
+// RedrawWindow asks with RDW_FRAME; GetWindowDC and GetDCEx(DCX_WINDOW) give
+// a DC on the whole window for it. WM_NCHITTEST answers decide which mouse
+// messages a window gets (client or non-client).
+namespace nonclient
+{
+std::optional<LRESULT> FrameDefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+}
+
 // A window of the window system's own: neither stale, foreign nor the
 // desktop. CheckLiveWindow sets ERROR_INVALID_WINDOW_HANDLE when it is not,
 // as the calls that take a window do.
@@ -81,18 +94,3 @@ private:
 std::size_t LiveWindowCount();
 
 } // namespace orva::user
-
-namespace orva::user::nonclient
-{
-
-// The frame: DefWindowProc offers every message to FrameDefWindowProc first
-// (nonclient/frame_default.cpp). A value means "handled, return this";
-// nothing lets DefWindowProc do its own part. The core sends WM_NCPAINT
-// (wParam 1: the whole frame) when a window's frame needs painting: when it
-// is first shown, sized, activated or deactivated, its text changes, or
-// RedrawWindow asks with RDW_FRAME; GetWindowDC and GetDCEx(DCX_WINDOW) give
-// a DC on the whole window for it. WM_NCHITTEST answers decide which mouse
-// messages a window gets (client or non-client).
-std::optional<LRESULT> FrameDefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
-} // namespace orva::user::nonclient
