@@ -8,18 +8,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace orva::gdi
 {
 namespace
 {
-
-enum class Conversion
-{
-    None,
-    ColorToMono, // the source DC's background colour becomes white, all else black
-    MonoToColor, // black becomes the destination DC's text colour, white its background
-};
 
 // What a transfer reads: the source's pixels, where they lie against the
 // destination's, and how they become the destination's format.
@@ -27,24 +21,21 @@ struct Source
 {
     Bitmap* bitmap = nullptr; // none for a fill
     POINT offset{0, 0};       // source pixel = destination pixel + offset
-    Conversion conversion = Conversion::None;
-    std::uint32_t background = 0;               // the source DC's, for ColorToMono
-    std::uint32_t text = 0, textBackground = 0; // the destination DC's, for MonoToColor
-    // The source area taken out beforehand, converted to the destination's
-    // format, or copied because it shares the destination's bitmap (so that
-    // overlapping areas read what was there before); otherwise none.
-    std::unique_ptr<std::uint32_t[]> taken;
-    RECT takenArea{0, 0, 0, 0};
+    SourceFormat format;
+    // When the source shares the destination's bitmap: its area as it was
+    // before the transfer, so that overlapping areas read the old pixels.
+    std::unique_ptr<std::uint32_t[]> copy;
+    RECT copied{0, 0, 0, 0};
 
     // The source rows from destination pixel (x, y) on.
     SrcRows rowsAt(int x, int y)
     {
         const int sx = x + offset.x, sy = y + offset.y;
-        if (taken == nullptr)
+        if (copy == nullptr)
             return SrcRows{bitmap->pixels.Row(sx, sy), static_cast<std::size_t>(bitmap->width)};
-        const auto width = static_cast<std::size_t>(takenArea.right - takenArea.left);
-        return SrcRows{&taken[static_cast<std::size_t>(sy - takenArea.top) * width +
-                              static_cast<std::size_t>(sx - takenArea.left)],
+        const auto width = static_cast<std::size_t>(copied.right - copied.left);
+        return SrcRows{&copy[static_cast<std::size_t>(sy - copied.top) * width +
+                             static_cast<std::size_t>(sx - copied.left)],
                        width};
     }
 };
@@ -65,40 +56,35 @@ bool ClipToSource(RECT& dstRect, POINT& srcTopLeft, const Bitmap& source)
     return true;
 }
 
-void ChooseConversion(Source& source, const DeviceContext& src, const DeviceContext& dst,
-                      const Bitmap& target)
+// Colour to monochrome compares with the source DC's background colour;
+// monochrome to colour takes the destination DC's text and background colours.
+SourceFormat FormatBetween(const Bitmap& from, const DeviceContext& src, const Bitmap& to,
+                           const DeviceContext& dst)
 {
-    if (source.bitmap->mono && !target.mono)
+    SourceFormat format;
+    if (from.mono && !to.mono)
     {
-        source.conversion = Conversion::MonoToColor;
-        source.text = PixelFromColor(dst.state.textColor);
-        source.textBackground = PixelFromColor(dst.state.bkColor);
+        format.conversion = SourceFormat::Conversion::MonoToColor;
+        format.text = PixelFromColor(dst.state.textColor);
+        format.background = PixelFromColor(dst.state.bkColor);
     }
-    else if (!source.bitmap->mono && target.mono)
+    else if (!from.mono && to.mono)
     {
-        source.conversion = Conversion::ColorToMono;
-        source.background = PixelFromColor(src.state.bkColor);
+        format.conversion = SourceFormat::Conversion::ColorToMono;
+        format.background = PixelFromColor(src.state.bkColor);
     }
+    return format;
 }
 
-void TakeSourceArea(Source& source, const RECT& area)
+void CopySourceArea(Source& source, const RECT& area)
 {
-    source.takenArea = area;
-    const int width = area.right - area.left;
-    const auto stride = static_cast<std::size_t>(width);
-    source.taken = std::make_unique_for_overwrite<std::uint32_t[]>(
-        stride * static_cast<std::size_t>(area.bottom - area.top));
+    source.copied = area;
+    const auto width = static_cast<std::size_t>(area.right - area.left);
+    source.copy = std::make_unique_for_overwrite<std::uint32_t[]>(
+        width * static_cast<std::size_t>(area.bottom - area.top));
     for (int y = area.top; y < area.bottom; ++y)
-    {
-        const std::uint32_t* in = source.bitmap->pixels.Row(area.left, y);
-        std::uint32_t* out = &source.taken[static_cast<std::size_t>(y - area.top) * stride];
-        if (source.conversion == Conversion::ColorToMono)
-            ColorRowToMono(in, out, width, source.background);
-        else if (source.conversion == Conversion::MonoToColor)
-            MonoRowToColor(in, out, width, source.text, source.textBackground);
-        else
-            std::copy_n(in, width, out);
-    }
+        std::copy_n(source.bitmap->pixels.Row(area.left, y), width,
+                    &source.copy[static_cast<std::size_t>(y - area.top) * width]);
 }
 
 // The source of a copy from `src` to `dstRect` of `target`, the rectangle cut
@@ -110,12 +96,12 @@ bool ReadSource(Source& source, DeviceContext& src, const DeviceContext& dst, Bi
     if (source.bitmap == nullptr || !ClipToSource(dstRect, srcTopLeft, *source.bitmap))
         return false;
     source.offset = POINT{srcTopLeft.x - dstRect.left, srcTopLeft.y - dstRect.top};
-    ChooseConversion(source, src, dst, target);
+    source.format = FormatBetween(*source.bitmap, src, target, dst);
     const RECT area{srcTopLeft.x, srcTopLeft.y, srcTopLeft.x + (dstRect.right - dstRect.left),
                     srcTopLeft.y + (dstRect.bottom - dstRect.top)};
     source.bitmap->pixels.ReadyToRead(area);
-    if (source.conversion != Conversion::None || source.bitmap == &target)
-        TakeSourceArea(source, area);
+    if (source.bitmap == &target)
+        CopySourceArea(source, area);
     return true;
 }
 
@@ -129,7 +115,7 @@ void TransferRect(Bitmap& target, const RECT& r, Source& source, unsigned ropInd
         target.pixels.ReadyToOverwrite(r);
     const DstRows out{target.pixels.Row(r.left, r.top), static_cast<std::size_t>(target.width)};
     const SrcRows in = source.bitmap != nullptr ? source.rowsAt(r.left, r.top) : SrcRows{};
-    ApplyRop(ropIndex, out, in, pattern, r.right - r.left, r.bottom - r.top);
+    ApplyRop(ropIndex, out, in, source.format, pattern, r.right - r.left, r.bottom - r.top);
 }
 
 } // namespace
@@ -159,6 +145,21 @@ void BlitDevice(DeviceContext& dst, RECT dstRect, DeviceContext* src, POINT srcT
     for (const RECT& clip : ClipRects(dst))
         if (RECT r = Intersect(dstRect, clip); !Empty(r))
             TransferRect(*target, r, source, ropIndex, patternPixel);
+}
+
+void InvertDevicePixels(DeviceContext& dc, std::span<const POINT> pixels)
+{
+    Bitmap* target = TargetOf(dc);
+    if (target == nullptr)
+        return;
+    const std::vector<RECT>& clips = ClipRects(dc);
+    for (const POINT p : pixels)
+        if (std::any_of(clips.begin(), clips.end(), [p](const RECT& c) { return Contains(c, p); }))
+        {
+            target->pixels.ReadyToRead(RECT{p.x, p.y, p.x + 1, p.y + 1});
+            std::uint32_t& pixel = *target->pixels.Row(p.x, p.y);
+            pixel = ~pixel & kPixelMask;
+        }
 }
 
 void FillDeviceRect(DeviceContext& dc, RECT rect, COLORREF color, unsigned ropIndex)

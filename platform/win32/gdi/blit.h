@@ -5,6 +5,7 @@
 #include "device_context.h"
 
 #include <cstdint>
+#include <span>
 
 namespace orva::gdi
 {
@@ -19,6 +20,10 @@ void BlitDevice(DeviceContext& dst, RECT dstRect, DeviceContext* src, POINT srcT
 // Fills a device rectangle with a colour, through operation `ropIndex`
 // (0xF0 copies, 0x5A inverts with it).
 void FillDeviceRect(DeviceContext& dc, RECT rect, COLORREF color, unsigned ropIndex = 0xF0);
+
+// Inverts single device pixels (a dotted outline), those inside the clip
+// only, as DSTINVERT would.
+void InvertDevicePixels(DeviceContext& dc, std::span<const POINT> pixels);
 
 // The pixel a colour becomes on the DC's surface.
 std::uint32_t TargetPixel(DeviceContext& dc, COLORREF color);

@@ -113,10 +113,8 @@ const std::vector<RECT>& ClipRects(DeviceContext& dc)
 
 bool InsideClip(DeviceContext& dc, POINT p)
 {
-    for (const RECT& r : ClipRects(dc))
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)
-            return true;
-    return false;
+    const std::vector<RECT>& clips = ClipRects(dc);
+    return std::any_of(clips.begin(), clips.end(), [p](const RECT& r) { return Contains(r, p); });
 }
 
 void Retain(HDC owner, const void* handle)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 using namespace orva::gdi;
 
@@ -247,10 +248,11 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc)
     if (Empty(r))
         return TRUE;
     // Every other pixel of the outline, inverted, so that a second call erases it.
+    std::vector<POINT> dots;
     auto dot = [&](int x, int y)
     {
         if (((x - r.left) + (y - r.top)) % 2 == 0)
-            BlitDevice(*dc, RECT{x, y, x + 1, y + 1}, nullptr, POINT{0, 0}, 0x55, nullptr);
+            dots.push_back(POINT{x, y});
     };
     for (int x = r.left; x < r.right; ++x)
     {
@@ -264,5 +266,6 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc)
         if (r.right - 1 > r.left)
             dot(r.right - 1, y);
     }
+    InvertDevicePixels(*dc, dots);
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "pixel_format.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace orva::gdi
 {
@@ -11,42 +12,97 @@ namespace
 
 using U = std::uint32_t;
 
-// Rows are worked in blocks of a fixed number of pixels, which the compiler
-// keeps in vector registers, and the few pixels after the last block one at a
-// time. The destination never overlaps the source (BlitDevice copies a source
-// that shares the destination's bitmap), which __restrict tells the compiler.
-constexpr int kBlock = 8;
+// How the source is read: as it is, or converted (SourceFormat).
+struct AsItIs
+{
+    U operator()(U s) const { return s; }
+};
+struct ColorToMono
+{
+    U background;
+    U operator()(U s) const { return (s & kPixelMask) == background ? kWhitePixel : 0u; }
+};
+struct MonoToColor
+{
+    U text, background;
+    U operator()(U s) const { return s != 0 ? background : text; }
+};
 
-template <class Op> void SourceRow(U* __restrict dst, const U* __restrict src, int n, Op op)
+// Rows are worked in blocks of a fixed number of pixels, which the compiler
+// keeps in vector registers: as many blocks of 16 as fit, then one of 8 and
+// one of 4 where they fit, and the last few pixels one at a time. The
+// destination never overlaps the source (BlitDevice copies a source that
+// shares the destination's bitmap), which __restrict tells the compiler.
+template <int Width, class Read, class Op>
+void SourceBlock(U* __restrict dst, const U* __restrict src, Read read, Op op)
+{
+    for (int k = 0; k < Width; ++k)
+        dst[k] = op(read(src[k]), dst[k]) & kPixelMask;
+}
+
+template <int Width, class Op> void DestBlock(U* dst, Op op)
+{
+    for (int k = 0; k < Width; ++k)
+        dst[k] = op(dst[k]) & kPixelMask;
+}
+
+template <class Read, class Op>
+void SourceRow(U* __restrict dst, const U* __restrict src, int n, Read read, Op op)
 {
     int i = 0;
-    for (; i + kBlock <= n; i += kBlock)
-        for (int k = 0; k < kBlock; ++k)
-            dst[i + k] = op(src[i + k], dst[i + k]) & kPixelMask;
+    for (; i + 16 <= n; i += 16)
+        SourceBlock<16>(dst + i, src + i, read, op);
+    if (i + 8 <= n)
+    {
+        SourceBlock<8>(dst + i, src + i, read, op);
+        i += 8;
+    }
+    if (i + 4 <= n)
+    {
+        SourceBlock<4>(dst + i, src + i, read, op);
+        i += 4;
+    }
     for (; i < n; ++i)
-        dst[i] = op(src[i], dst[i]) & kPixelMask;
+        SourceBlock<1>(dst + i, src + i, read, op);
 }
 
 template <class Op> void DestRow(U* dst, int n, Op op)
 {
     int i = 0;
-    for (; i + kBlock <= n; i += kBlock)
-        for (int k = 0; k < kBlock; ++k)
-            dst[i + k] = op(dst[i + k]) & kPixelMask;
+    for (; i + 16 <= n; i += 16)
+        DestBlock<16>(dst + i, op);
+    if (i + 8 <= n)
+    {
+        DestBlock<8>(dst + i, op);
+        i += 8;
+    }
+    if (i + 4 <= n)
+    {
+        DestBlock<4>(dst + i, op);
+        i += 4;
+    }
     for (; i < n; ++i)
-        dst[i] = op(dst[i]) & kPixelMask;
+        DestBlock<1>(dst + i, op);
 }
 
 // The operation `op(s, d)` on every row of a block.
-template <class Op> void WithSource(DstRows dst, SrcRows src, int width, int height, Op op)
+template <class Read, class Op>
+void WithSource(DstRows dst, SrcRows src, int width, int height, Read read, Op op)
 {
     for (int y = 0; y < height; ++y, dst.first += dst.stride, src.first += src.stride)
-        SourceRow(dst.first, src.first, width, op);
+        SourceRow(dst.first, src.first, width, read, op);
 }
 
-// The operation `op(d)` on every row of a block.
+// The operation `op(d)` on every row of a block; a column of single pixels
+// (the side of a frame) pixel by pixel.
 template <class Op> void OnDest(DstRows dst, int width, int height, Op op)
 {
+    if (width == 1)
+    {
+        for (int y = 0; y < height; ++y, dst.first += dst.stride)
+            DestBlock<1>(dst.first, op);
+        return;
+    }
     for (int y = 0; y < height; ++y, dst.first += dst.stride)
         DestRow(dst.first, width, op);
 }
@@ -56,10 +112,17 @@ void Fill(DstRows dst, int width, int height, U pixel)
     OnDest(dst, width, height, [pixel](U) { return pixel; });
 }
 
-void Copy(DstRows dst, SrcRows src, int width, int height)
+template <class Read> void Copy(DstRows dst, SrcRows src, int width, int height, Read read)
 {
-    for (int y = 0; y < height; ++y, dst.first += dst.stride, src.first += src.stride)
-        std::memcpy(dst.first, src.first, static_cast<std::size_t>(width) * sizeof(U));
+    if constexpr (std::is_same_v<Read, AsItIs>)
+    {
+        for (int y = 0; y < height; ++y, dst.first += dst.stride, src.first += src.stride)
+            std::memcpy(dst.first, src.first, static_cast<std::size_t>(width) * sizeof(U));
+    }
+    else
+    {
+        WithSource(dst, src, width, height, read, [](U s, U) { return s; });
+    }
 }
 
 // Any operation, for a block: with the pattern fixed, each result bit depends
@@ -87,7 +150,66 @@ struct AnyRop
     U sd, sD, Sd, SD; // source set or clear (s, S), destination set or clear (d, D)
 };
 
+template <class Read>
+void Apply(unsigned ropIndex, DstRows dst, SrcRows src, Read read, U p, int w, int h)
+{
+    switch (ropIndex)
+    {
+    case 0xCC: // SRCCOPY
+        return Copy(dst, src, w, h, read);
+    case 0xAA: // the destination unchanged
+        return;
+    case 0x00: // BLACKNESS
+        return Fill(dst, w, h, 0);
+    case 0xFF: // WHITENESS
+        return Fill(dst, w, h, kWhitePixel);
+    case 0xF0: // PATCOPY
+        return Fill(dst, w, h, p);
+    case 0x5A: // PATINVERT
+        return OnDest(dst, w, h, [p](U d) { return p ^ d; });
+    case 0x55: // DSTINVERT
+        return OnDest(dst, w, h, [](U d) { return ~d; });
+    case 0xEE: // SRCPAINT
+        return WithSource(dst, src, w, h, read, [](U s, U d) { return s | d; });
+    case 0x88: // SRCAND
+        return WithSource(dst, src, w, h, read, [](U s, U d) { return s & d; });
+    case 0x66: // SRCINVERT
+        return WithSource(dst, src, w, h, read, [](U s, U d) { return s ^ d; });
+    case 0x44: // SRCERASE
+        return WithSource(dst, src, w, h, read, [](U s, U d) { return s & ~d; });
+    case 0x33: // NOTSRCCOPY
+        return WithSource(dst, src, w, h, read, [](U s, U) { return ~s; });
+    case 0x11: // NOTSRCERASE
+        return WithSource(dst, src, w, h, read, [](U s, U d) { return ~(s | d); });
+    case 0xC0: // MERGECOPY
+        return WithSource(dst, src, w, h, read, [p](U s, U) { return p & s; });
+    case 0xBB: // MERGEPAINT
+        return WithSource(dst, src, w, h, read, [](U s, U d) { return ~s | d; });
+    case 0xFB: // PATPAINT
+        return WithSource(dst, src, w, h, read, [p](U s, U d) { return p | ~s | d; });
+    case 0xB8: // PSDPxax, the classic "copy pattern where the source is black"
+        return WithSource(dst, src, w, h, read, [p](U s, U d) { return ((p ^ d) & s) ^ p; });
+    default:
+        if (src.first == nullptr)
+            return OnDest(dst, w, h, [rop = AnyRop(ropIndex, p)](U d) { return rop(0, d); });
+        return WithSource(dst, src, w, h, read, AnyRop(ropIndex, p));
+    }
+}
+
 } // namespace
+
+std::uint32_t SourceFormat::operator()(std::uint32_t s) const
+{
+    switch (conversion)
+    {
+    case Conversion::ColorToMono:
+        return ColorToMono{background}(s);
+    case Conversion::MonoToColor:
+        return MonoToColor{text, background}(s);
+    default:
+        return s;
+    }
+}
 
 std::uint32_t RopPixel(unsigned ropIndex, std::uint32_t p, std::uint32_t s, std::uint32_t d)
 {
@@ -104,65 +226,19 @@ std::uint32_t RopPixel(unsigned ropIndex, std::uint32_t p, std::uint32_t s, std:
     return result;
 }
 
-void ApplyRop(unsigned ropIndex, DstRows dst, SrcRows src, std::uint32_t pattern, int width,
-              int height)
+void ApplyRop(unsigned ropIndex, DstRows dst, SrcRows src, const SourceFormat& from,
+              std::uint32_t pattern, int width, int height)
 {
-    const U p = pattern;
-    const int w = width, h = height;
-    switch (ropIndex)
+    switch (from.conversion)
     {
-    case 0xCC: // SRCCOPY
-        return Copy(dst, src, w, h);
-    case 0xAA: // the destination unchanged
-        return;
-    case 0x00: // BLACKNESS
-        return Fill(dst, w, h, 0);
-    case 0xFF: // WHITENESS
-        return Fill(dst, w, h, kWhitePixel);
-    case 0xF0: // PATCOPY
-        return Fill(dst, w, h, p);
-    case 0x5A: // PATINVERT
-        return OnDest(dst, w, h, [p](U d) { return p ^ d; });
-    case 0x55: // DSTINVERT
-        return OnDest(dst, w, h, [](U d) { return ~d; });
-    case 0xEE: // SRCPAINT
-        return WithSource(dst, src, w, h, [](U s, U d) { return s | d; });
-    case 0x88: // SRCAND
-        return WithSource(dst, src, w, h, [](U s, U d) { return s & d; });
-    case 0x66: // SRCINVERT
-        return WithSource(dst, src, w, h, [](U s, U d) { return s ^ d; });
-    case 0x44: // SRCERASE
-        return WithSource(dst, src, w, h, [](U s, U d) { return s & ~d; });
-    case 0x33: // NOTSRCCOPY
-        return WithSource(dst, src, w, h, [](U s, U) { return ~s; });
-    case 0x11: // NOTSRCERASE
-        return WithSource(dst, src, w, h, [](U s, U d) { return ~(s | d); });
-    case 0xC0: // MERGECOPY
-        return WithSource(dst, src, w, h, [p](U s, U) { return p & s; });
-    case 0xBB: // MERGEPAINT
-        return WithSource(dst, src, w, h, [](U s, U d) { return ~s | d; });
-    case 0xFB: // PATPAINT
-        return WithSource(dst, src, w, h, [p](U s, U d) { return p | ~s | d; });
-    case 0xB8: // PSDPxax, the classic "copy pattern where the source is black"
-        return WithSource(dst, src, w, h, [p](U s, U d) { return ((p ^ d) & s) ^ p; });
+    case SourceFormat::Conversion::ColorToMono:
+        return Apply(ropIndex, dst, src, ColorToMono{from.background}, pattern, width, height);
+    case SourceFormat::Conversion::MonoToColor:
+        return Apply(ropIndex, dst, src, MonoToColor{from.text, from.background}, pattern, width,
+                     height);
     default:
-        if (src.first == nullptr)
-            return OnDest(dst, w, h, [rop = AnyRop(ropIndex, p)](U d) { return rop(0, d); });
-        return WithSource(dst, src, w, h, AnyRop(ropIndex, p));
+        return Apply(ropIndex, dst, src, AsItIs{}, pattern, width, height);
     }
-}
-
-void ColorRowToMono(const std::uint32_t* src, std::uint32_t* out, int count,
-                    std::uint32_t background)
-{
-    SourceRow(out, src, count,
-              [background](U s, U) { return (s & kPixelMask) == background ? kWhitePixel : 0u; });
-}
-
-void MonoRowToColor(const std::uint32_t* src, std::uint32_t* out, int count, std::uint32_t text,
-                    std::uint32_t background)
-{
-    SourceRow(out, src, count, [text, background](U s, U) { return s != 0 ? background : text; });
 }
 
 } // namespace orva::gdi

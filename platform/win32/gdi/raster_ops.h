@@ -1,6 +1,6 @@
 // The pixel work of every block transfer: a ternary raster operation on a
-// block of rows, and the colour/monochrome row conversions. Clipping,
-// coordinates and handles are the callers' business (blit.cpp).
+// block of rows, converting colour and monochrome sources on the way.
+// Clipping, coordinates and handles are the callers' business (blit.cpp).
 #pragma once
 
 #include "../windef.h"
@@ -54,19 +54,27 @@ struct SrcRows
     std::size_t stride = 0;
 };
 
-// dst = RopPixel(rop, pattern, src, dst) for `width` x `height` pixels,
+// How source pixels become the destination's format as they are read.
+struct SourceFormat
+{
+    enum class Conversion
+    {
+        None,
+        ColorToMono, // `background` becomes white (1), every other colour black (0)
+        MonoToColor, // black (0) becomes `text`, white (1) `background`
+    };
+    Conversion conversion = Conversion::None;
+    std::uint32_t text = 0;
+    std::uint32_t background = 0;
+
+    // A source pixel as the destination takes it.
+    std::uint32_t operator()(std::uint32_t s) const;
+};
+
+// dst = RopPixel(rop, pattern, from(src), dst) for `width` x `height` pixels,
 // keeping only the 24 colour bits. src may be empty only when the operation
 // does not read it, and never overlaps dst.
-void ApplyRop(unsigned ropIndex, DstRows dst, SrcRows src, std::uint32_t pattern, int width,
-              int height);
-
-// Colour to monochrome: pixels equal to `background` become white (1), all
-// others black (0). Neither conversion's rows overlap.
-void ColorRowToMono(const std::uint32_t* src, std::uint32_t* out, int count,
-                    std::uint32_t background);
-
-// Monochrome to colour: black (0) becomes `text`, white (1) `background`.
-void MonoRowToColor(const std::uint32_t* src, std::uint32_t* out, int count, std::uint32_t text,
-                    std::uint32_t background);
+void ApplyRop(unsigned ropIndex, DstRows dst, SrcRows src, const SourceFormat& from,
+              std::uint32_t pattern, int width, int height);
 
 } // namespace orva::gdi

@@ -27,4 +27,9 @@ inline bool Contains(const RECT& outer, const RECT& inner)
                             inner.right <= outer.right && inner.bottom <= outer.bottom);
 }
 
+inline bool Contains(const RECT& r, POINT p)
+{
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
 } // namespace orva::gdi

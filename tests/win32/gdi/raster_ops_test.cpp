@@ -188,41 +188,69 @@ TEST(RasterOps, ASourceOperationWithoutASourceDCFails)
     EXPECT_FALSE(PatBlt(dst.hdc, 0, 0, 1, 1, SRCCOPY));
 }
 
-// Blocks of every operation, colour and monochrome, at widths around the row
-// functions' blocks and inside wider rows, against the definition pixel by
-// pixel; the pixels between the blocks' rows are left as they were.
-struct Pixels
+// Blocks of every operation on colour and monochrome destinations, from
+// sources of the same format and of the other one, at widths around the
+// row functions' blocks and inside wider rows, against the definition pixel
+// by pixel; the pixels between the blocks' rows are left as they were.
+std::uint32_t ColorPixel(std::mt19937& random)
+{
+    return static_cast<std::uint32_t>(random()) & 0xFFFFFFu;
+}
+
+std::uint32_t MonoPixel(std::mt19937& random)
+{
+    return random() & 1u ? 0xFFFFFFu : 0u;
+}
+
+using orva::gdi::SourceFormat;
+
+struct Formats
 {
     const char* name;
-    std::function<std::uint32_t(std::mt19937&)> next;
+    bool monoSource;
+    bool monoDest;
+    SourceFormat from;
+    // The source pixel as the destination takes it, as documented.
+    std::function<std::uint32_t(std::uint32_t)> taken;
 };
 
-const Pixels kFormats[] = {
-    {"colour",
-     [](std::mt19937& random) { return static_cast<std::uint32_t>(random()) & 0xFFFFFFu; }},
-    {"monochrome", [](std::mt19937& random) { return random() & 1u ? 0xFFFFFFu : 0u; }},
+const std::uint32_t kBackground = 0xA9B4BA, kText = 0x102030;
+
+const Formats kFormats[] = {
+    {"colour", false, false, {}, [](std::uint32_t s) { return s; }},
+    {"monochrome", true, true, {}, [](std::uint32_t s) { return s; }},
+    {"colour to monochrome", false, true,
+     SourceFormat{SourceFormat::Conversion::ColorToMono, 0, kBackground},
+     [](std::uint32_t s) { return s == kBackground ? 0xFFFFFFu : 0u; }},
+    {"monochrome to colour", true, false,
+     SourceFormat{SourceFormat::Conversion::MonoToColor, kText, kBackground},
+     [](std::uint32_t s) { return s != 0 ? kBackground : kText; }},
 };
 
-const int kLengths[] = {1, 3, 7, 8, 9, 16, 31, 40};
+const int kWidths[] = {1, 3, 7, 8, 9, 16, 31, 40};
 
 TEST(RasterOps, EveryOperationGivesItsDefinitionsPixels)
 {
     std::mt19937 random(7);
     const int height = 3, margin = 5; // rows `margin` pixels wider than the block
-    for (const Pixels& format : kFormats)
-        for (int width : kLengths)
+    for (const Formats& formats : kFormats)
+        for (int width : kWidths)
             for (unsigned rop = 0; rop < 256; ++rop)
             {
-                SCOPED_TRACE(std::string(format.name) + ", " + std::to_string(width) +
+                SCOPED_TRACE(std::string(formats.name) + ", " + std::to_string(width) +
                              " pixels wide, operation " + std::to_string(rop));
                 const auto stride = static_cast<std::size_t>(width + margin);
                 std::vector<std::uint32_t> src(stride * height), dst(src.size());
                 for (std::size_t i = 0; i < src.size(); ++i)
                 {
-                    src[i] = format.next(random);
-                    dst[i] = format.next(random);
+                    // Some of a colour source is the background colour.
+                    src[i] = formats.monoSource ? MonoPixel(random)
+                             : random() & 1u    ? kBackground
+                                                : ColorPixel(random);
+                    dst[i] = formats.monoDest ? MonoPixel(random) : ColorPixel(random);
                 }
-                const std::uint32_t pattern = format.next(random);
+                const std::uint32_t pattern =
+                    formats.monoDest ? MonoPixel(random) : ColorPixel(random);
                 // No source where the operation does not read one.
                 const bool readsSource = orva::gdi::RopUsesSource(rop << 16);
                 std::vector<std::uint32_t> expected = dst;
@@ -230,40 +258,15 @@ TEST(RasterOps, EveryOperationGivesItsDefinitionsPixels)
                     for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x)
                     {
                         const std::size_t i = y * stride + x;
-                        expected[i] =
-                            orva::gdi::RopPixel(rop, pattern, readsSource ? src[i] : 0u, dst[i]) &
-                            0xFFFFFFu;
+                        const std::uint32_t s = readsSource ? formats.taken(src[i]) : 0u;
+                        expected[i] = orva::gdi::RopPixel(rop, pattern, s, dst[i]) & 0xFFFFFFu;
                     }
                 orva::gdi::ApplyRop(rop, {dst.data(), stride},
                                     readsSource ? orva::gdi::SrcRows{src.data(), stride}
                                                 : orva::gdi::SrcRows{},
-                                    pattern, width, height);
+                                    formats.from, pattern, width, height);
                 ASSERT_EQ(dst, expected);
             }
-}
-
-TEST(RasterOps, RowConversionsGiveEachPixelsColor)
-{
-    std::mt19937 random(11);
-    const std::uint32_t background = 0xA9B4BA, text = 0x102030;
-    for (int length : kLengths)
-    {
-        SCOPED_TRACE(std::to_string(length) + " pixels");
-        std::vector<std::uint32_t> color(static_cast<std::size_t>(length)), mono(color.size());
-        for (std::size_t i = 0; i < color.size(); ++i)
-        {
-            color[i] =
-                random() & 1u ? background : static_cast<std::uint32_t>(random()) & 0xFFFFFFu;
-            mono[i] = random() & 1u ? 0xFFFFFFu : 0u;
-        }
-        std::vector<std::uint32_t> out(color.size());
-        orva::gdi::ColorRowToMono(color.data(), out.data(), length, background);
-        for (std::size_t i = 0; i < out.size(); ++i)
-            EXPECT_EQ(out[i], color[i] == background ? 0xFFFFFFu : 0u) << "pixel " << i;
-        orva::gdi::MonoRowToColor(mono.data(), out.data(), length, text, background);
-        for (std::size_t i = 0; i < out.size(); ++i)
-            EXPECT_EQ(out[i], mono[i] != 0 ? background : text) << "pixel " << i;
-    }
 }
 
 } // namespace
