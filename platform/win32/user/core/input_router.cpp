@@ -119,11 +119,13 @@ LPARAM HitAndMessage(const PointerTarget& target, UINT mouseMessage)
 
 // The cursor is the window's to set; a disabled window's click is lost, and
 // only activates the box that keeps it disabled. False when the event goes
-// no further.
+// no further, as when the window is gone after answering.
 bool OfferCursor(const PointerTarget& target, UINT mouseMessage, bool press)
 {
     SendMessageA(target.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(target.hwnd),
                  HitAndMessage(target, mouseMessage));
+    if (LookUpWindow(target.hwnd) == nullptr)
+        return false;
     if (!target.disabledTop)
         return true;
     if (press)
@@ -168,7 +170,9 @@ std::optional<MSG> MouseMessage(const PointerTarget& target, const host::Event& 
         m.lParam = PointParam(p);
         return m;
     }
-    Window* w = LookUpWindow(target.hwnd);
+    const Window* w = LookUpWindow(target.hwnd);
+    if (w == nullptr)
+        return std::nullopt;
     const POINT origin = ClientOriginOnScreen(*w);
     m.lParam = PointParam({p.x - origin.x, p.y - origin.y});
     if (e.kind == host::EventKind::MouseDown && !doubleClick)
