@@ -155,39 +155,42 @@ TEST_F(Input, AThirdQuickClickStartsOver)
     DestroyWindow(top);
 }
 
-// A handler may destroy its window while the pointer's message is on its
-// way; the message is then dropped (the event may still reach the parent),
-// for a move, a press and a release alike.
+// A handler may destroy the window while the pointer's message is on its
+// way: the window itself answering WM_SETCURSOR, or its parent, which the
+// default handling asks first. The message is then dropped (the event may
+// still reach the parent), for a move, a press and a release alike.
 TEST_F(Input, AWindowDestroyedWhileSettingTheCursorGetsNoMouseMessage)
 {
+    using Send = void (*)(orva::host::HeadlessHost&);
+    const std::vector<std::pair<const char*, Send>> events{
+        {"move", [](orva::host::HeadlessHost& h) { h.MoveMouse({150, 150}); }},
+        {"press", [](orva::host::HeadlessHost& h) { h.Press({150, 150}); }},
+        {"release", [](orva::host::HeadlessHost& h) { h.Release({150, 150}); }}};
     HWND top = CreateTopLevel(100, 100, 200, 100);
     RunUntilIdle();
-    for (const auto& [name, send] :
-         std::vector<std::pair<const char*, void (*)(orva::host::HeadlessHost&)>>{
-             {"move", [](orva::host::HeadlessHost& h) { h.MoveMouse({150, 150}); }},
-             {"press", [](orva::host::HeadlessHost& h) { h.Press({150, 150}); }},
-             {"release", [](orva::host::HeadlessHost& h) { h.Release({150, 150}); }}})
-    {
-        SCOPED_TRACE(name);
-        HWND child = CreateChild(top, 5, 20, 20, 100, 50);
-        log.Handle(child, [](HWND hwnd, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (msg == WM_SETCURSOR)
-            {
-                DestroyWindow(hwnd);
-                return TRUE;
-            }
-            return std::nullopt;
-        });
-        RunUntilIdle();
-        log.Clear();
-        send(host);
-        RunUntilIdle();
-        EXPECT_FALSE(IsWindow(child));
-        for (const LoggedMessage& entry : log.Entries())
-            EXPECT_FALSE(entry.hwnd == child && entry.message >= WM_MOUSEFIRST &&
-                         entry.message <= WM_MOUSELAST)
-                << "the gone window got message " << entry.message;
-    }
+    for (const bool byParent : {false, true})
+        for (const auto& [name, send] : events)
+        {
+            SCOPED_TRACE(std::string(name) + (byParent ? " by the parent" : " by itself"));
+            HWND child = CreateChild(top, 5, 20, 20, 100, 50);
+            log.Handle(byParent ? top : child,
+                       [child](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                           if (msg != WM_SETCURSOR || !IsWindow(child))
+                               return std::nullopt;
+                           DestroyWindow(child);
+                           return FALSE; // the default handling goes on
+                       });
+            RunUntilIdle();
+            log.Clear();
+            send(host);
+            RunUntilIdle();
+            EXPECT_FALSE(IsWindow(child));
+            for (const LoggedMessage& entry : log.Entries())
+                EXPECT_FALSE(entry.hwnd == child && entry.message >= WM_MOUSEFIRST &&
+                             entry.message <= WM_MOUSELAST)
+                    << "the gone window got message " << entry.message;
+            log.Handle(byParent ? top : child, nullptr);
+        }
     DestroyWindow(top);
 }
 

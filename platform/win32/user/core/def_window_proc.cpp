@@ -241,18 +241,22 @@ LRESULT ToParentFirst(const Window& w, UINT msg, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT SetCursorFor(const Window& w, WPARAM wParam, LPARAM lParam)
+// The parent's answer may destroy the window; its record is found again.
+LRESULT SetCursorFor(const Window& child, WPARAM wParam, LPARAM lParam)
 {
-    if (ToParentFirst(w, WM_SETCURSOR, wParam, lParam) != 0)
+    const HWND hwnd = child.handle;
+    if (ToParentFirst(child, WM_SETCURSOR, wParam, lParam) != 0)
         return TRUE;
     const auto hit = static_cast<short>(LOWORD(lParam));
     const UINT mouse = HIWORD(lParam);
     if (hit == HTERROR &&
         (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN))
         MessageBeep(0);
-    if (hit == HTCLIENT && w.windowClass != nullptr && w.windowClass->cursor != nullptr)
+    const Window* w = LookUpWindow(hwnd);
+    if (hit == HTCLIENT && w != nullptr && w->windowClass != nullptr &&
+        w->windowClass->cursor != nullptr)
     {
-        SetCursor(w.windowClass->cursor);
+        SetCursor(w->windowClass->cursor);
         return TRUE;
     }
     return FALSE;
