@@ -123,6 +123,98 @@ void Wrap(const Line& line, int limit, const RealizedFont& font, UINT format,
         out.push_back(Line{});
 }
 
+// The lines DrawText shows: hard lines, their & prefixes taken out, and with
+// DT_WORDBREAK broken between words to fit `limit`.
+std::vector<Line> LayOutLines(std::string_view text, UINT format, int limit,
+                              const RealizedFont& font)
+{
+    std::vector<Line> lines;
+    for (std::string_view raw : HardLines(text, format))
+    {
+        Line line = StripPrefixes(raw, format);
+        line.width = Width(line, font, format);
+        if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE))
+            Wrap(line, limit, font, format, lines);
+        else
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+int Widest(const std::vector<Line>& lines)
+{
+    int widest = 0;
+    for (const Line& line : lines)
+        widest = std::max(widest, line.width);
+    return widest;
+}
+
+// Where the first line's cell starts: a single line may be centred
+// vertically or stand at the bottom.
+int FirstLineTop(const RECT& box, int height, UINT format)
+{
+    if (format & DT_SINGLELINE)
+    {
+        if (format & DT_VCENTER)
+            return box.top + (box.bottom - box.top - height) / 2;
+        if (format & DT_BOTTOM)
+            return box.bottom - height;
+    }
+    return box.top;
+}
+
+int LineLeft(const RECT& box, const Line& line, UINT format)
+{
+    if (format & DT_CENTER)
+        return box.left + (box.right - box.left - line.width) / 2;
+    if (format & DT_RIGHT)
+        return box.right - line.width;
+    return box.left;
+}
+
+// With DT_EXPANDTABS, a tab advances to the next stop and shows as a blank:
+// fills `advances` for every character and blanks the tabs of `shown`.
+// False when the line has no tab to expand.
+bool ExpandTabs(std::string& shown, const RealizedFont& font, UINT format,
+                std::vector<INT>& advances)
+{
+    if (!(format & DT_EXPANDTABS) || shown.find('\t') == std::string::npos)
+        return false;
+    const int stop = 8 * font.strike->aveCharWidth;
+    int pen = 0;
+    for (char& c : shown)
+    {
+        const int next =
+            c == '\t' ? (pen / stop + 1) * stop : pen + font.advance(static_cast<unsigned char>(c));
+        if (c == '\t')
+            c = ' ';
+        advances.push_back(next - pen);
+        pen = next;
+    }
+    return true;
+}
+
+// Draws the lines from `top` down, each placed in the box by the format.
+void DrawLines(DeviceContext& dc, const std::vector<Line>& lines, const RECT& box, int top,
+               const RealizedFont& font, UINT format)
+{
+    const RECT deviceBox = ToDevice(dc, box);
+    RunOptions run;
+    run.opaque = dc.state.bkMode == OPAQUE;
+    run.clip = (format & DT_NOCLIP) ? nullptr : &deviceBox;
+    const POINT o = DeviceOffset(dc);
+    int y = top;
+    for (const Line& line : lines)
+    {
+        run.underlineIndex = (format & DT_PREFIXONLY) ? -1 : line.underline;
+        std::string shown = line.text;
+        std::vector<INT> advances;
+        run.advances = ExpandTabs(shown, font, format, advances) ? advances.data() : nullptr;
+        DrawRun(dc, POINT{LineLeft(box, line, format) + o.x, y + o.y}, shown, font, run);
+        y += font.strike->height;
+    }
+}
+
 } // namespace
 
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format)
@@ -143,74 +235,16 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         cchText < 0 ? std::strlen(lpchText) : static_cast<std::size_t>(cchText);
     const std::string_view text(lpchText != nullptr ? lpchText : "", length);
 
-    std::vector<Line> lines;
-    const int limit = lprc->right - lprc->left;
-    for (std::string_view raw : HardLines(text, format))
-    {
-        Line line = StripPrefixes(raw, format);
-        line.width = Width(line, *font, format);
-        if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE))
-            Wrap(line, limit, *font, format, lines);
-        else
-            lines.push_back(std::move(line));
-    }
-    const int lineHeight = font->strike->height;
-    const int height = lineHeight * static_cast<int>(lines.size());
-    int widest = 0;
-    for (const Line& line : lines)
-        widest = std::max(widest, line.width);
-
+    const std::vector<Line> lines = LayOutLines(text, format, lprc->right - lprc->left, *font);
+    const int height = font->strike->height * static_cast<int>(lines.size());
     if (format & DT_CALCRECT)
     {
-        lprc->right = lprc->left + widest;
+        lprc->right = lprc->left + Widest(lines);
         lprc->bottom = lprc->top + height;
         return height;
     }
-
-    int top = lprc->top;
-    if (format & DT_SINGLELINE)
-    {
-        if (format & DT_VCENTER)
-            top = lprc->top + (lprc->bottom - lprc->top - height) / 2;
-        else if (format & DT_BOTTOM)
-            top = lprc->bottom - height;
-    }
-    const RECT box = ToDevice(*dc, *lprc);
-    RunOptions run;
-    run.opaque = dc->state.bkMode == OPAQUE;
-    run.clip = (format & DT_NOCLIP) ? nullptr : &box;
-    const POINT o = DeviceOffset(*dc);
-    int y = top;
-    for (const Line& line : lines)
-    {
-        int x = lprc->left;
-        if (format & DT_CENTER)
-            x = lprc->left + (limit - line.width) / 2;
-        else if (format & DT_RIGHT)
-            x = lprc->right - line.width;
-        run.underlineIndex = (format & DT_PREFIXONLY) ? -1 : line.underline;
-        // Tabs advance to the next stop and show as blanks.
-        std::string shown = line.text;
-        std::vector<INT> advances;
-        run.advances = nullptr;
-        if ((format & DT_EXPANDTABS) && shown.find('\t') != std::string::npos)
-        {
-            const int stop = 8 * font->strike->aveCharWidth;
-            int pen = 0;
-            for (char& c : shown)
-            {
-                int next = c == '\t' ? (pen / stop + 1) * stop
-                                     : pen + font->advance(static_cast<unsigned char>(c));
-                if (c == '\t')
-                    c = ' ';
-                advances.push_back(next - pen);
-                pen = next;
-            }
-            run.advances = advances.data();
-        }
-        DrawRun(*dc, POINT{x + o.x, y + o.y}, shown, *font, run);
-        y += lineHeight;
-    }
+    const int top = FirstLineTop(*lprc, height, format);
+    DrawLines(*dc, lines, *lprc, top, *font, format);
     if (format & (DT_VCENTER | DT_BOTTOM))
         return (top - lprc->top) + height;
     return height;

@@ -23,22 +23,24 @@ std::optional<RealizedFont> SelectedFont(DeviceContext& dc)
     return Realize(font->logfont);
 }
 
-int DrawRun(DeviceContext& dc, POINT topLeft, std::string_view text, const RealizedFont& font,
-            const RunOptions& options)
+namespace
 {
-    const Strike& strike = *font.strike;
+
+// Each character's advance, ExtTextOut's own where it gives them.
+std::vector<int> RunAdvances(std::string_view text, const RealizedFont& font,
+                             const RunOptions& options)
+{
     std::vector<int> advances(text.size());
-    int width = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-    {
         advances[i] = options.advances != nullptr
                           ? options.advances[i]
                           : font.advance(static_cast<unsigned char>(text[i]));
-        width += advances[i];
-    }
-    Bitmap* target = TargetOf(dc);
-    if (target == nullptr)
-        return width;
+    return advances;
+}
+
+// Where a run may draw: the DC's clip, cut to the run's own rectangle if any.
+std::vector<RECT> RunClips(DeviceContext& dc, const RunOptions& options)
+{
     std::vector<RECT> clips;
     for (const RECT& r : ClipRects(dc))
     {
@@ -46,55 +48,87 @@ int DrawRun(DeviceContext& dc, POINT topLeft, std::string_view text, const Reali
         if (!Empty(c))
             clips.push_back(c);
     }
+    return clips;
+}
+
+// The text colour, set pixel by pixel inside the run's clip.
+struct Ink
+{
+    Bitmap& target;
+    const std::vector<RECT>& clips;
+    std::uint32_t pixel;
+
+    void Plot(int x, int y) const
+    {
+        const POINT p{x, y};
+        for (const RECT& c : clips)
+            if (Contains(c, p))
+            {
+                *target.pixels.Row(x, y) = pixel;
+                return;
+            }
+    }
+    void Line(int x0, int x1, int y) const
+    {
+        for (int x = x0; x < x1; ++x)
+            Plot(x, y);
+    }
+};
+
+void DrawGlyph(const Ink& ink, const Glyph& g, int penX, int baseline, const RealizedFont& font)
+{
+    for (int y = 0; y < g.rows; ++y)
+        for (int x = 0; x < g.width; ++x)
+        {
+            if (g.bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) +
+                       static_cast<std::size_t>(x)] == 0)
+                continue;
+            int px = penX + g.left + x;
+            const int py = baseline - g.top + y;
+            // Synthetic italic leans one pixel per four rows above the baseline.
+            if (font.italic)
+                px += (g.top - y) / 4;
+            ink.Plot(px, py);
+            if (font.bold)
+                ink.Plot(px + 1, py);
+        }
+}
+
+} // namespace
+
+int DrawRun(DeviceContext& dc, POINT topLeft, std::string_view text, const RealizedFont& font,
+            const RunOptions& options)
+{
+    const Strike& strike = *font.strike;
+    const std::vector<int> advances = RunAdvances(text, font, options);
+    int width = 0;
+    for (int advance : advances)
+        width += advance;
+    Bitmap* target = TargetOf(dc);
+    if (target == nullptr)
+        return width;
+    const std::vector<RECT> clips = RunClips(dc, options);
     const RECT cell{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + strike.height};
     if (options.opaque)
         for (const RECT& c : clips)
             FillDeviceRect(dc, Intersect(cell, c), dc.state.bkColor);
     for (const RECT& c : clips)
         target->pixels.ReadyToRead(c);
-    const std::uint32_t ink = PixelFor(dc.state.textColor, target->mono);
-    auto plot = [&](int x, int y)
-    {
-        for (const RECT& c : clips)
-            if (x >= c.left && x < c.right && y >= c.top && y < c.bottom)
-            {
-                *target->pixels.Row(x, y) = ink;
-                return;
-            }
-    };
-    auto line = [&](int x0, int x1, int y)
-    {
-        for (int x = x0; x < x1; ++x)
-            plot(x, y);
-    };
+    const Ink ink{*target, clips, PixelFor(dc.state.textColor, target->mono)};
     const int baseline = topLeft.y + strike.ascent;
     int penX = topLeft.x;
     for (std::size_t i = 0; i < text.size(); ++i)
     {
-        const Glyph& g = strike.glyphs[static_cast<unsigned char>(text[i])];
-        for (int y = 0; y < g.rows; ++y)
-            for (int x = 0; x < g.width; ++x)
-            {
-                if (g.bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) +
-                           static_cast<std::size_t>(x)] == 0)
-                    continue;
-                int px = penX + g.left + x;
-                int py = baseline - g.top + y;
-                // Synthetic italic leans one pixel per four rows above the baseline.
-                if (font.italic)
-                    px += (g.top - y) / 4;
-                plot(px, py);
-                if (font.bold)
-                    plot(px + 1, py);
-            }
+        DrawGlyph(ink, strike.glyphs[static_cast<unsigned char>(text[i])], penX, baseline, font);
         if (static_cast<int>(i) == options.underlineIndex)
-            line(penX, penX + advances[i], baseline);
+            ink.Line(penX, penX + advances[i], baseline);
         penX += advances[i];
     }
     if (font.underline)
-        line(topLeft.x, topLeft.x + width, baseline);
+        ink.Line(topLeft.x, topLeft.x + width, baseline);
     if (font.strikeOut)
-        line(topLeft.x, topLeft.x + width, baseline - (strike.ascent - strike.internalLeading) / 3);
+        ink.Line(topLeft.x, topLeft.x + width,
+                 baseline - (strike.ascent - strike.internalLeading) / 3);
     return width;
 }
 
