@@ -28,8 +28,19 @@ void CopyPalettised(const orva::kernel::Dib& dib, bool mono, Bitmap& bitmap)
     {
         dib.IndexesOfRow(y, indexes);
         std::uint32_t* out = bitmap.pixels.Row(0, y);
-        for (std::size_t x = 0; x < indexes.size(); ++x)
-            out[x] = pixelOf[indexes[x]];
+        const BYTE* in = indexes.data();
+        const std::size_t width = indexes.size();
+        // Four at a time: the loop's own steps would cost as much as the lookups.
+        std::size_t x = 0;
+        for (; x + 4 <= width; x += 4)
+        {
+            out[x] = pixelOf[in[x]];
+            out[x + 1] = pixelOf[in[x + 1]];
+            out[x + 2] = pixelOf[in[x + 2]];
+            out[x + 3] = pixelOf[in[x + 3]];
+        }
+        for (; x < width; ++x)
+            out[x] = pixelOf[in[x]];
     }
 }
 

@@ -46,9 +46,11 @@ RECT ToDeviceRect(const DeviceContext& dc, int left, int top, int right, int bot
 
 const std::vector<RECT>& ClipRects(DeviceContext& dc)
 {
-    static thread_local std::vector<RECT> rects;
-    static thread_local std::vector<RECT> next;
+    if (dc.clipRectsKnown)
+        return dc.clipRects;
+    std::vector<RECT>& rects = dc.clipRects;
     rects.clear();
+    dc.clipRectsKnown = true;
     Bitmap* target = TargetOf(dc);
     if (target == nullptr)
         return rects;
@@ -65,7 +67,7 @@ const std::vector<RECT>& ClipRects(DeviceContext& dc)
     }
     if (dc.state.clip)
     {
-        next.clear();
+        std::vector<RECT> next;
         for (const RECT& a : rects)
             for (const RECT& b : *dc.state.clip)
                 if (RECT c = Intersect(a, b); !Empty(c))
@@ -96,6 +98,7 @@ int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
         if (RECT c = Intersect(r, cut); !Empty(c))
             next.push_back(c);
     dc->state.clip = std::move(next);
+    ForgetClipRects(*dc);
     return ClipResult(*dc);
 }
 
@@ -125,6 +128,7 @@ int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)
             next.push_back(RECT{c.right, c.top, r.right, c.bottom});
     }
     dc->state.clip = std::move(next);
+    ForgetClipRects(*dc);
     return ClipResult(*dc);
 }
 

@@ -35,6 +35,7 @@ void ReleaseState(const DcState& s)
 void FollowTarget(DeviceContext& dc)
 {
     dc.target = FindBitmap(dc.memory ? static_cast<const void*>(dc.state.bitmap) : dc.surface);
+    ForgetClipRects(dc);
 }
 
 } // namespace
@@ -84,14 +85,14 @@ namespace
 
 HDC NewDC(std::unique_ptr<DeviceContext> dc)
 {
-    DcState initial = dc->state;
+    const DeviceContext& added = *dc;
     HDC hdc = static_cast<HDC>(AddObject(std::move(dc)));
     if (hdc == nullptr)
     {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    RetainState(hdc, initial);
+    RetainState(hdc, added.state);
     return hdc;
 }
 
@@ -139,6 +140,7 @@ BOOL SetSurfaceDCClip(HDC hdc, std::span<const RECT> clip)
         dc->systemClip.reset();
     else
         dc->systemClip = std::vector<RECT>(clip.begin(), clip.end());
+    ForgetClipRects(*dc);
     return TRUE;
 }
 

@@ -27,8 +27,15 @@ inline POINT DeviceOffset(const DeviceContext& dc)
 
 // The rectangles, in surface pixels, that drawing through this DC may touch:
 // the surface itself, cut by the window layer's clip and the program's own.
-// The reference stays valid until the next call.
+// The reference stays valid until the target or a clip changes.
 const std::vector<RECT>& ClipRects(DeviceContext& dc);
+
+// To be called after the DC's target, the window layer's clip or the
+// program's clip changed.
+inline void ForgetClipRects(DeviceContext& dc)
+{
+    dc.clipRectsKnown = false;
+}
 
 // Whether drawing through this DC may touch a pixel (surface pixels).
 bool InsideClip(DeviceContext& dc, POINT device);

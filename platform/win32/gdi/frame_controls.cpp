@@ -116,16 +116,24 @@ constexpr Picture<9> kRestore{{"...######", "...######", "...#....#", "######..#
 constexpr Picture<9> kHelp{{"..####..", ".##..##.", ".....##.", "....##..", "...##...", "...##...",
                             "........", "...##...", "...##..."}};
 
+// Each run of ink in a row is filled as one rectangle.
 template <std::size_t Rows>
 void Draw(DeviceContext& dc, const Picture<Rows>& p, int x, int y, int sysColor)
 {
     for (std::size_t row = 0; row < Rows; ++row)
-        for (int col = 0; p.rows[row][col] != '\0'; ++col)
-            if (p.rows[row][col] == '#')
-                Fill(dc,
-                     RECT{x + col, y + static_cast<int>(row), x + col + 1,
-                          y + static_cast<int>(row) + 1},
-                     sysColor);
+    {
+        const char* line = p.rows[row];
+        const int top = y + static_cast<int>(row);
+        for (int col = 0; line[col] != '\0';)
+        {
+            int end = col;
+            while (line[end] == '#')
+                ++end;
+            if (end > col)
+                Fill(dc, RECT{x + col, top, x + end, top + 1}, sysColor);
+            col = end > col ? end : col + 1;
+        }
+    }
 }
 
 template <std::size_t Rows>

@@ -122,6 +122,10 @@ struct DeviceContext : GdiObject
     // The bitmap drawn on: the surface, or the bitmap selected into a memory
     // DC. Its selection keeps it alive.
     Bitmap* target = nullptr;
+    // The clip rectangles in force (ClipRects), worked out when first asked
+    // for after the target or either clip changed.
+    std::vector<RECT> clipRects;
+    bool clipRectsKnown = false;
     std::optional<std::vector<RECT>> systemClip;
     DcState state;
     std::vector<DcState> saved;

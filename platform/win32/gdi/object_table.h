@@ -4,16 +4,33 @@
 
 #include "gdi_objects.h"
 
+#include "../handle_table.h"
+
+#include <cstdint>
 #include <memory>
 
 namespace orva::gdi
 {
 
+// The table, made on first use. No tag and generations below 0x8000: every
+// handle is at least 0x10000, so it never looks like a small integer such as
+// the COLOR_x + 1 values that FillRect accepts in place of a brush, and it
+// stays a positive 32-bit value. Inline, as nearly every call looks handles up.
+inline win32::HandleTable<GdiObject>& Objects()
+{
+    static win32::HandleTable<GdiObject> objects{
+        {.tag = 0, .lastGeneration = 0x7FFF, .firstSlot = 0}};
+    return objects;
+}
+
 // Adds an object and returns its new handle; null when the table is full.
 void* AddObject(std::unique_ptr<GdiObject> object);
 
 // The live object behind a handle, or null for anything else.
-GdiObject* FindObject(const void* handle);
+inline GdiObject* FindObject(const void* handle)
+{
+    return Objects().Find(reinterpret_cast<std::uintptr_t>(handle));
+}
 
 template <class T> T* Find(const void* handle, ObjectKind kind)
 {

@@ -16,14 +16,16 @@ PixelStore::PixelStore(int width, int height)
 
 void PixelStore::ReadyToRead(const RECT& area)
 {
-    if (!Contains(m_written, Intersect(area, Bounds())))
+    if (!Contains(m_written, area) && !Contains(m_written, Intersect(area, Bounds())))
         FillUnwritten();
 }
 
 void PixelStore::ReadyToOverwrite(const RECT& area)
 {
-    const RECT a = Intersect(area, Bounds());
     const RECT& w = m_written;
+    if (Contains(w, area))
+        return;
+    const RECT a = Intersect(area, Bounds());
     if (Contains(w, a))
         return;
     // The written pixels stay one rectangle while each new area covers them,

@@ -12,6 +12,11 @@ namespace
 
 using U = std::uint32_t;
 
+constexpr U ColorBits(U value)
+{
+    return value & kPixelMask;
+}
+
 // How the source is read: as it is, or converted (SourceFormat).
 struct AsItIs
 {
@@ -20,7 +25,7 @@ struct AsItIs
 struct ColorToMono
 {
     U background;
-    U operator()(U s) const { return (s & kPixelMask) == background ? kWhitePixel : 0u; }
+    U operator()(U s) const { return s == background ? kWhitePixel : 0u; }
 };
 struct MonoToColor
 {
@@ -33,17 +38,19 @@ struct MonoToColor
 // one of 4 where they fit, and the last few pixels one at a time. The
 // destination never overlaps the source (BlitDevice copies a source that
 // shares the destination's bitmap), which __restrict tells the compiler.
+// Pixels hold 24 bits, so only the operations that invert an input keep their
+// results to the colour bits (ColorBits).
 template <int Width, class Read, class Op>
 void SourceBlock(U* __restrict dst, const U* __restrict src, Read read, Op op)
 {
     for (int k = 0; k < Width; ++k)
-        dst[k] = op(read(src[k]), dst[k]) & kPixelMask;
+        dst[k] = op(read(src[k]), dst[k]);
 }
 
 template <int Width, class Op> void DestBlock(U* dst, Op op)
 {
     for (int k = 0; k < Width; ++k)
-        dst[k] = op(dst[k]) & kPixelMask;
+        dst[k] = op(dst[k]);
 }
 
 template <class Read, class Op>
@@ -109,7 +116,7 @@ template <class Op> void OnDest(DstRows dst, int width, int height, Op op)
 
 void Fill(DstRows dst, int width, int height, U pixel)
 {
-    OnDest(dst, width, height, [pixel](U) { return pixel; });
+    OnDest(dst, width, height, [pixel = ColorBits(pixel)](U) { return pixel; });
 }
 
 template <class Read> void Copy(DstRows dst, SrcRows src, int width, int height, Read read)
@@ -145,7 +152,7 @@ struct AnyRop
     }
     U operator()(U s, U d) const
     {
-        return (s & d & sd) | (s & ~d & sD) | (~s & d & Sd) | (~s & ~d & SD);
+        return ColorBits((s & d & sd) | (s & ~d & sD) | (~s & d & Sd) | (~s & ~d & SD));
     }
     U sd, sD, Sd, SD; // source set or clear (s, S), destination set or clear (d, D)
 };
@@ -168,7 +175,7 @@ void Apply(unsigned ropIndex, DstRows dst, SrcRows src, Read read, U p, int w, i
     case 0x5A: // PATINVERT
         return OnDest(dst, w, h, [p](U d) { return p ^ d; });
     case 0x55: // DSTINVERT
-        return OnDest(dst, w, h, [](U d) { return ~d; });
+        return OnDest(dst, w, h, [](U d) { return ColorBits(~d); });
     case 0xEE: // SRCPAINT
         return WithSource(dst, src, w, h, read, [](U s, U d) { return s | d; });
     case 0x88: // SRCAND
@@ -178,15 +185,15 @@ void Apply(unsigned ropIndex, DstRows dst, SrcRows src, Read read, U p, int w, i
     case 0x44: // SRCERASE
         return WithSource(dst, src, w, h, read, [](U s, U d) { return s & ~d; });
     case 0x33: // NOTSRCCOPY
-        return WithSource(dst, src, w, h, read, [](U s, U) { return ~s; });
+        return WithSource(dst, src, w, h, read, [](U s, U) { return ColorBits(~s); });
     case 0x11: // NOTSRCERASE
-        return WithSource(dst, src, w, h, read, [](U s, U d) { return ~(s | d); });
+        return WithSource(dst, src, w, h, read, [](U s, U d) { return ColorBits(~(s | d)); });
     case 0xC0: // MERGECOPY
         return WithSource(dst, src, w, h, read, [p](U s, U) { return p & s; });
     case 0xBB: // MERGEPAINT
-        return WithSource(dst, src, w, h, read, [](U s, U d) { return ~s | d; });
+        return WithSource(dst, src, w, h, read, [](U s, U d) { return ColorBits(~s | d); });
     case 0xFB: // PATPAINT
-        return WithSource(dst, src, w, h, read, [p](U s, U d) { return p | ~s | d; });
+        return WithSource(dst, src, w, h, read, [p](U s, U d) { return ColorBits(p | ~s | d); });
     case 0xB8: // PSDPxax, the classic "copy pattern where the source is black"
         return WithSource(dst, src, w, h, read, [p](U s, U d) { return ((p ^ d) & s) ^ p; });
     default:
@@ -229,6 +236,13 @@ std::uint32_t RopPixel(unsigned ropIndex, std::uint32_t p, std::uint32_t s, std:
 void ApplyRop(unsigned ropIndex, DstRows dst, SrcRows src, const SourceFormat& from,
               std::uint32_t pattern, int width, int height)
 {
+    // Rows that follow each other in memory are worked as one long row.
+    const auto w = static_cast<std::size_t>(width);
+    if (height > 1 && dst.stride == w && (src.first == nullptr || src.stride == w))
+    {
+        width *= height;
+        height = 1;
+    }
     switch (from.conversion)
     {
     case SourceFormat::Conversion::ColorToMono:

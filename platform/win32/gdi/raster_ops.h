@@ -71,9 +71,10 @@ struct SourceFormat
     std::uint32_t operator()(std::uint32_t s) const;
 };
 
-// dst = RopPixel(rop, pattern, from(src), dst) for `width` x `height` pixels,
-// keeping only the 24 colour bits. src may be empty only when the operation
-// does not read it, and never overlaps dst.
+// dst = RopPixel(rop, pattern, from(src), dst) for `width` x `height` pixels.
+// Pixels and the pattern hold 24 bits (0x00RRGGBB), and so do the results.
+// src may be empty only when the operation does not read it, and never
+// overlaps dst.
 void ApplyRop(unsigned ropIndex, DstRows dst, SrcRows src, const SourceFormat& from,
               std::uint32_t pattern, int width, int height);
 
