@@ -23,7 +23,10 @@ struct HandleLayout
 template <class T> class HandleTable
 {
 public:
-    explicit HandleTable(HandleLayout layout) : m_layout(layout), m_slots(layout.firstSlot) {}
+    constexpr explicit HandleTable(HandleLayout layout)
+        : m_layout(layout), m_slots(layout.firstSlot)
+    {
+    }
 
     // Takes the object; returns its handle, or 0 when every slot is in use.
     std::uintptr_t Add(std::unique_ptr<T> object)

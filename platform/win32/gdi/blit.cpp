@@ -152,14 +152,17 @@ void InvertDevicePixels(DeviceContext& dc, std::span<const POINT> pixels)
     Bitmap* target = TargetOf(dc);
     if (target == nullptr)
         return;
-    const std::vector<RECT>& clips = ClipRects(dc);
-    for (const POINT p : pixels)
-        if (std::any_of(clips.begin(), clips.end(), [p](const RECT& c) { return Contains(c, p); }))
-        {
-            target->pixels.ReadyToRead(RECT{p.x, p.y, p.x + 1, p.y + 1});
-            std::uint32_t& pixel = *target->pixels.Row(p.x, p.y);
-            pixel = ~pixel & kPixelMask;
-        }
+    // Rectangle by rectangle of the clip, as a block transfer of each pixel would.
+    for (const RECT& clip : ClipRects(dc))
+    {
+        target->pixels.ReadyToRead(clip);
+        for (const POINT p : pixels)
+            if (Contains(clip, p))
+            {
+                std::uint32_t& pixel = *target->pixels.Row(p.x, p.y);
+                pixel = ~pixel & kPixelMask;
+            }
+    }
 }
 
 void FillDeviceRect(DeviceContext& dc, RECT rect, COLORREF color, unsigned ropIndex)

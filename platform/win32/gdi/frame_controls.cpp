@@ -257,6 +257,7 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc)
         return TRUE;
     // Every other pixel of the outline, inverted, so that a second call erases it.
     std::vector<POINT> dots;
+    dots.reserve(static_cast<std::size_t>((r.right - r.left) + (r.bottom - r.top)));
     auto dot = [&](int x, int y)
     {
         if (((x - r.left) + (y - r.top)) % 2 == 0)

@@ -2,6 +2,10 @@
 
 namespace orva::gdi
 {
+
+constinit win32::HandleTable<GdiObject> g_objects{
+    {.tag = 0, .lastGeneration = 0x7FFF, .firstSlot = 0}};
+
 namespace
 {
 
@@ -16,17 +20,17 @@ std::uintptr_t ValueOf(const void* handle)
 
 void* AddObject(std::unique_ptr<GdiObject> object)
 {
-    return reinterpret_cast<void*>(Objects().Add(std::move(object)));
+    return reinterpret_cast<void*>(g_objects.Add(std::move(object)));
 }
 
 void RemoveObject(const void* handle)
 {
-    Objects().Remove(ValueOf(handle));
+    g_objects.Remove(ValueOf(handle));
 }
 
 std::size_t CountObjects(ObjectKind kind)
 {
-    return Objects().CountIf([kind](const GdiObject& object)
+    return g_objects.CountIf([kind](const GdiObject& object)
                              { return !object.stock && object.kind == kind; });
 }
 

@@ -12,16 +12,12 @@
 namespace orva::gdi
 {
 
-// The table, made on first use. No tag and generations below 0x8000: every
-// handle is at least 0x10000, so it never looks like a small integer such as
-// the COLOR_x + 1 values that FillRect accepts in place of a brush, and it
-// stays a positive 32-bit value. Inline, as nearly every call looks handles up.
-inline win32::HandleTable<GdiObject>& Objects()
-{
-    static win32::HandleTable<GdiObject> objects{
-        {.tag = 0, .lastGeneration = 0x7FFF, .firstSlot = 0}};
-    return objects;
-}
+// The table. No tag and generations below 0x8000: every handle is at least
+// 0x10000, so it never looks like a small integer such as the COLOR_x + 1
+// values that FillRect accepts in place of a brush, and it stays a positive
+// 32-bit value. Initialised as a constant, so it is there before any other
+// static object is made and outlasts every one that deletes a GDI object.
+extern win32::HandleTable<GdiObject> g_objects;
 
 // Adds an object and returns its new handle; null when the table is full.
 void* AddObject(std::unique_ptr<GdiObject> object);
@@ -29,7 +25,7 @@ void* AddObject(std::unique_ptr<GdiObject> object);
 // The live object behind a handle, or null for anything else.
 inline GdiObject* FindObject(const void* handle)
 {
-    return Objects().Find(reinterpret_cast<std::uintptr_t>(handle));
+    return g_objects.Find(reinterpret_cast<std::uintptr_t>(handle));
 }
 
 template <class T> T* Find(const void* handle, ObjectKind kind)
