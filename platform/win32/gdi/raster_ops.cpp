@@ -34,31 +34,54 @@ struct MonoToColor
 };
 
 // Rows are worked in blocks of a fixed number of pixels, which the compiler
-// keeps in vector registers: as many blocks of 16 as fit, then one of 8 and
-// one of 4 where they fit, and the last few pixels one at a time. The
+// keeps in vector registers: as many blocks of 32 as fit, then one of 16, 8
+// and 4 where they fit, and the last few pixels one at a time. The
 // destination never overlaps the source (BlitDevice copies a source that
 // shares the destination's bitmap), which __restrict tells the compiler.
 // Pixels hold 24 bits, so only the operations that invert an input keep their
 // results to the colour bits (ColorBits).
+// A block wider than 8 is two halves: the compiler unrolls a loop of 8 whole
+// into vector instructions, but keeps a loop of 16 a loop.
 template <int Width, class Read, class Op>
 void SourceBlock(U* __restrict dst, const U* __restrict src, Read read, Op op)
 {
-    for (int k = 0; k < Width; ++k)
-        dst[k] = op(read(src[k]), dst[k]);
+    if constexpr (Width > 8)
+    {
+        SourceBlock<Width / 2>(dst, src, read, op);
+        SourceBlock<Width / 2>(dst + Width / 2, src + Width / 2, read, op);
+    }
+    else
+    {
+        for (int k = 0; k < Width; ++k)
+            dst[k] = op(read(src[k]), dst[k]);
+    }
 }
 
 template <int Width, class Op> void DestBlock(U* dst, Op op)
 {
-    for (int k = 0; k < Width; ++k)
-        dst[k] = op(dst[k]);
+    if constexpr (Width > 8)
+    {
+        DestBlock<Width / 2>(dst, op);
+        DestBlock<Width / 2>(dst + Width / 2, op);
+    }
+    else
+    {
+        for (int k = 0; k < Width; ++k)
+            dst[k] = op(dst[k]);
+    }
 }
 
 template <class Read, class Op>
 void SourceRow(U* __restrict dst, const U* __restrict src, int n, Read read, Op op)
 {
     int i = 0;
-    for (; i + 16 <= n; i += 16)
+    for (; i + 32 <= n; i += 32)
+        SourceBlock<32>(dst + i, src + i, read, op);
+    if (i + 16 <= n)
+    {
         SourceBlock<16>(dst + i, src + i, read, op);
+        i += 16;
+    }
     if (i + 8 <= n)
     {
         SourceBlock<8>(dst + i, src + i, read, op);
@@ -76,8 +99,13 @@ void SourceRow(U* __restrict dst, const U* __restrict src, int n, Read read, Op 
 template <class Op> void DestRow(U* dst, int n, Op op)
 {
     int i = 0;
-    for (; i + 16 <= n; i += 16)
+    for (; i + 32 <= n; i += 32)
+        DestBlock<32>(dst + i, op);
+    if (i + 16 <= n)
+    {
         DestBlock<16>(dst + i, op);
+        i += 16;
+    }
     if (i + 8 <= n)
     {
         DestBlock<8>(dst + i, op);

@@ -58,13 +58,21 @@ struct Ink
     const std::vector<RECT>& clips;
     std::uint32_t pixel;
 
+    // Whether one clip rectangle holds all of `box`, so that no pixel in it
+    // needs a test of its own.
+    bool Covers(const RECT& box) const
+    {
+        return std::any_of(clips.begin(), clips.end(),
+                           [&box](const RECT& c) { return Contains(c, box); });
+    }
+    void Set(int x, int y) const { *target.pixels.Row(x, y) = pixel; }
     void Plot(int x, int y) const
     {
         const POINT p{x, y};
         for (const RECT& c : clips)
             if (Contains(c, p))
             {
-                *target.pixels.Row(x, y) = pixel;
+                Set(x, y);
                 return;
             }
     }
@@ -75,7 +83,24 @@ struct Ink
     }
 };
 
-void DrawGlyph(const Ink& ink, const Glyph& g, int penX, int baseline, const RealizedFont& font)
+// Synthetic italic leans one pixel per four rows above the baseline.
+int Lean(const Glyph& g, int row, const RealizedFont& font)
+{
+    return font.italic ? (g.top - row) / 4 : 0;
+}
+
+// The pixels a glyph may ink: its bitmap, leaned, one column wider when bold.
+RECT InkBox(const Glyph& g, int penX, int baseline, const RealizedFont& font)
+{
+    const int leanTop = Lean(g, 0, font), leanBottom = Lean(g, g.rows - 1, font);
+    const int left = penX + g.left;
+    return RECT{left + std::min(leanTop, leanBottom), baseline - g.top,
+                left + g.width + std::max(leanTop, leanBottom) + (font.bold ? 1 : 0),
+                baseline - g.top + g.rows};
+}
+
+template <class Plot>
+void InkGlyph(const Glyph& g, int penX, int baseline, const RealizedFont& font, Plot plot)
 {
     for (int y = 0; y < g.rows; ++y)
         for (int x = 0; x < g.width; ++x)
@@ -83,15 +108,20 @@ void DrawGlyph(const Ink& ink, const Glyph& g, int penX, int baseline, const Rea
             if (g.bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) +
                        static_cast<std::size_t>(x)] == 0)
                 continue;
-            int px = penX + g.left + x;
+            const int px = penX + g.left + x + Lean(g, y, font);
             const int py = baseline - g.top + y;
-            // Synthetic italic leans one pixel per four rows above the baseline.
-            if (font.italic)
-                px += (g.top - y) / 4;
-            ink.Plot(px, py);
+            plot(px, py);
             if (font.bold)
-                ink.Plot(px + 1, py);
+                plot(px + 1, py);
         }
+}
+
+void DrawGlyph(const Ink& ink, const Glyph& g, int penX, int baseline, const RealizedFont& font)
+{
+    if (ink.Covers(InkBox(g, penX, baseline, font)))
+        InkGlyph(g, penX, baseline, font, [&ink](int x, int y) { ink.Set(x, y); });
+    else
+        InkGlyph(g, penX, baseline, font, [&ink](int x, int y) { ink.Plot(x, y); });
 }
 
 } // namespace

@@ -227,7 +227,7 @@ const Formats kFormats[] = {
      [](std::uint32_t s) { return s != 0 ? kBackground : kText; }},
 };
 
-const int kWidths[] = {1, 3, 7, 8, 9, 16, 31, 40};
+const int kWidths[] = {1, 3, 7, 8, 9, 16, 31, 40, 70};
 
 TEST(RasterOps, EveryOperationGivesItsDefinitionsPixels)
 {
