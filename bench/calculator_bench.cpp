@@ -39,12 +39,21 @@ std::int64_t Pixels(const std::vector<orva::host::Rect>& rects)
     return pixels;
 }
 
-struct PressTotals
+// What the measured operations presented.
+struct Totals
 {
-    std::int64_t presses = 0;
+    std::int64_t operations = 0;
     std::int64_t presents = 0;
-    std::int64_t pixels = 0;
-    std::vector<orva::host::Rect> lastPress;
+    std::int64_t pixels = 0; // of each operation's last present
+    std::vector<orva::host::Rect> lastPresented;
+
+    // One operation's presents, counted from the host's count before it.
+    void AddPresented(const orva::host::HeadlessHost& host, std::size_t presentsBefore)
+    {
+        presents += static_cast<std::int64_t>(host.PresentCount() - presentsBefore);
+        pixels += Pixels(host.LastPresentedRects());
+        lastPresented = host.LastPresentedRects();
+    }
 };
 
 // Presses Aleph again and again, each press measured alike: the pointer
@@ -56,10 +65,10 @@ struct PressTotals
 // says whether one more measured press is wanted. A press that presented
 // more than once counts the pixels of its last present only; `presents`
 // shows whether that happened.
-PressTotals PressAleph(CalculatorSession& session, const std::function<bool()>& another,
-                       const std::function<void()>& pause, const std::function<void()>& resume)
+Totals PressAleph(CalculatorSession& session, const std::function<bool()>& another,
+                  const std::function<void()>& pause, const std::function<void()>& resume)
 {
-    PressTotals totals;
+    Totals totals;
     CountedStretches counted;
     POINT key{};
     POINT clear{};
@@ -76,9 +85,7 @@ PressTotals PressAleph(CalculatorSession& session, const std::function<bool()>& 
             {
                 counted.End();
                 measuring = false;
-                totals.presents += static_cast<std::int64_t>(host.PresentCount() - presentsBefore);
-                totals.pixels += Pixels(host.LastPresentedRects());
-                totals.lastPress = host.LastPresentedRects();
+                totals.AddPresented(host, presentsBefore);
             }
             if (!located)
             {
@@ -90,7 +97,7 @@ PressTotals PressAleph(CalculatorSession& session, const std::function<bool()>& 
             // not measured.
             if (letters == 0 || letters == MAX_LETTERS)
             {
-                if (totals.presses > 0 && !paused)
+                if (totals.operations > 0 && !paused)
                 {
                     pause();
                     paused = true;
@@ -111,7 +118,7 @@ PressTotals PressAleph(CalculatorSession& session, const std::function<bool()>& 
             counted.Begin();
             session.ClickAt(key);
             ++letters;
-            ++totals.presses;
+            ++totals.operations;
             return true;
         });
     return totals;
@@ -130,34 +137,35 @@ std::string Describe(const std::vector<orva::host::Rect>& rects)
     return text;
 }
 
-void ReportPresses(benchmark::State& state, const PressTotals& totals)
+// `what` names one operation: "press", "operation".
+void ReportTotals(benchmark::State& state, const Totals& totals, const std::string& what)
 {
-    if (totals.presses == 0)
+    if (totals.operations == 0)
     {
-        state.SkipWithError("the calculator never took a key press");
+        state.SkipWithError(("the calculator finished no " + what).c_str());
         return;
     }
-    const double presses = static_cast<double>(totals.presses);
-    state.counters["presents"] = static_cast<double>(totals.presents) / presses;
-    state.counters["pixels"] = static_cast<double>(totals.pixels) / presses;
-    state.SetItemsProcessed(totals.presses);
-    // Where the last press reached the screen, in the dialog's surface.
-    state.SetLabel("last press presented " + Describe(totals.lastPress));
+    const double operations = static_cast<double>(totals.operations);
+    state.counters["presents"] = static_cast<double>(totals.presents) / operations;
+    state.counters["pixels"] = static_cast<double>(totals.pixels) / operations;
+    state.SetItemsProcessed(totals.operations);
+    // Where the last one reached the screen, in the dialog's surface.
+    state.SetLabel("last " + what + " presented " + Describe(totals.lastPresented));
 }
 
 void KeyPress(benchmark::State& state)
 {
     CalculatorSession session;
-    const PressTotals totals = PressAleph(
+    const Totals totals = PressAleph(
         session, [&] { return state.KeepRunning(); }, [&] { state.PauseTiming(); },
         [&] { state.ResumeTiming(); });
-    ReportPresses(state, totals);
+    ReportTotals(state, totals, "press");
 }
 BENCHMARK(KeyPress)->Unit(benchmark::kMicrosecond);
 
 void KeyPressesCounted(benchmark::State& state)
 {
-    PressTotals totals;
+    Totals totals;
     for (auto _ : state)
     {
         CalculatorSession session;
@@ -165,7 +173,7 @@ void KeyPressesCounted(benchmark::State& state)
         totals = PressAleph(
             session, [&] { return left-- > 0; }, [] {}, [] {});
     }
-    ReportPresses(state, totals);
+    ReportTotals(state, totals, "press");
 }
 BENCHMARK(KeyPressesCounted)->Arg(62)->Arg(124)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -269,19 +277,10 @@ struct Operation
     std::vector<Step> steps;
 };
 
-struct OperationTotals
-{
-    std::int64_t operations = 0;
-    std::int64_t presents = 0;
-    std::int64_t pixels = 0; // of each operation's last present
-    std::vector<orva::host::Rect> lastPresented;
-};
-
 // Runs `count` operations one after another in one run of the program.
-OperationTotals RunOperations(CalculatorSession& session, const Operation& operation,
-                              std::int64_t count)
+Totals RunOperations(CalculatorSession& session, const Operation& operation, std::int64_t count)
 {
-    OperationTotals totals;
+    Totals totals;
     CountedStretches counted;
     std::size_t next = 0; // of the prepare steps, then of the counted ones
     std::size_t presentsBefore = 0;
@@ -293,9 +292,7 @@ OperationTotals RunOperations(CalculatorSession& session, const Operation& opera
             const std::size_t prepared = operation.prepare.size();
             if (next == prepared + operation.steps.size())
             {
-                totals.presents += static_cast<std::int64_t>(host.PresentCount() - presentsBefore);
-                totals.pixels += Pixels(host.LastPresentedRects());
-                totals.lastPresented = host.LastPresentedRects();
+                totals.AddPresented(host, presentsBefore);
                 ++totals.operations;
                 next = 0;
             }
@@ -316,29 +313,15 @@ OperationTotals RunOperations(CalculatorSession& session, const Operation& opera
     return totals;
 }
 
-void ReportOperations(benchmark::State& state, const OperationTotals& totals)
-{
-    if (totals.operations == 0)
-    {
-        state.SkipWithError("the calculator never finished an operation");
-        return;
-    }
-    const double operations = static_cast<double>(totals.operations);
-    state.counters["presents"] = static_cast<double>(totals.presents) / operations;
-    state.counters["pixels"] = static_cast<double>(totals.pixels) / operations;
-    state.SetItemsProcessed(totals.operations);
-    state.SetLabel("last operation presented " + Describe(totals.lastPresented));
-}
-
 void RunCounted(benchmark::State& state, const Operation& operation)
 {
-    OperationTotals totals;
+    Totals totals;
     for (auto _ : state)
     {
         CalculatorSession session;
         totals = RunOperations(session, operation, state.range(0));
     }
-    ReportOperations(state, totals);
+    ReportTotals(state, totals, "operation");
 }
 
 void ClickControl(CalculatorSession& session, int id)

@@ -32,6 +32,14 @@ std::vector<RECT> CurrentProgramClip(DeviceContext& dc)
     return {RECT{0, 0, target->width, target->height}};
 }
 
+// The program's clip becomes `clip`; returns the kind of region now in force.
+int ReplaceProgramClip(DeviceContext& dc, std::vector<RECT> clip)
+{
+    dc.state.clip = std::move(clip);
+    ForgetClipRects(dc);
+    return ClipResult(dc);
+}
+
 RECT ToDeviceRect(const DeviceContext& dc, int left, int top, int right, int bottom)
 {
     POINT o = DeviceOffset(dc);
@@ -97,9 +105,7 @@ int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
     for (const RECT& r : CurrentProgramClip(*dc))
         if (RECT c = Intersect(r, cut); !Empty(c))
             next.push_back(c);
-    dc->state.clip = std::move(next);
-    ForgetClipRects(*dc);
-    return ClipResult(*dc);
+    return ReplaceProgramClip(*dc, std::move(next));
 }
 
 int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)
@@ -127,9 +133,7 @@ int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)
         if (c.right < r.right)
             next.push_back(RECT{c.right, c.top, r.right, c.bottom});
     }
-    dc->state.clip = std::move(next);
-    ForgetClipRects(*dc);
-    return ClipResult(*dc);
+    return ReplaceProgramClip(*dc, std::move(next));
 }
 
 int WINAPI GetClipBox(HDC hdc, LPRECT lprect)
