@@ -64,7 +64,17 @@ private:
     void Activate(std::size_t level, int item, bool byMouse, POINT at);
 
     void OnMouse(const MSG& m);
+    void PointAt(const Hit& hit);
+    void MouseMove(const Hit& hit);
+    void ButtonDown(const MSG& m, const Hit& hit);
+    void PressOutside(const MSG& m);
+    void ButtonUp(const MSG& m, const Hit& hit);
+
     void OnKey(MSG& m);
+    void SelectLast(std::size_t level);
+    void CloseSubmenu(std::size_t level);
+    void Escape(std::size_t level);
+    void MenuKey(LPARAM lParam);
     void OnCharacter(char ch);
 
     Hit HitAt(POINT screen) const;
@@ -308,21 +318,62 @@ Hit Tracker::HitAt(POINT screen) const
     return {};
 }
 
+// The pointer on an item selects it and opens its submenu.
+void Tracker::PointAt(const Hit& hit)
+{
+    const auto level = static_cast<std::size_t>(hit.level);
+    Select(level, hit.item, true);
+    if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && it->Popup())
+        OpenSubmenu(level, hit.item, false);
+}
+
+void Tracker::MouseMove(const Hit& hit)
+{
+    if (hit.level >= 0)
+        PointAt(hit);
+}
+
+void Tracker::ButtonDown(const MSG& m, const Hit& hit)
+{
+    if (hit.level >= 0)
+        PointAt(hit);
+    else
+        PressOutside(m);
+}
+
+// A press outside the menus ends the loop. A second click on the caption icon
+// soon after the one that opened the system menu is a double click: it closes
+// the window.
+void Tracker::PressOutside(const MSG& m)
+{
+    const bool left = m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONDBLCLK ||
+                      m.message == WM_NCLBUTTONDOWN || m.message == WM_NCLBUTTONDBLCLK;
+    if (left && m_options.fromIcon && PtInRect(&m_options.icon, m.pt) &&
+        m.time - m_options.openTime <= GetDoubleClickTime())
+        m_result.closeRequested = true;
+    Cancel();
+}
+
+// A release on a command chooses it; the right button only in the system menu
+// or with TPM_RIGHTBUTTON.
+void Tracker::ButtonUp(const MSG& m, const Hit& hit)
+{
+    const bool right = m.message == WM_RBUTTONUP || m.message == WM_NCRBUTTONUP;
+    const bool allowed = !right || m_options.system || (m_options.flags & TPM_RIGHTBUTTON) != 0;
+    const auto level = static_cast<std::size_t>(hit.level);
+    if (hit.level >= 0 && allowed)
+        if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && !it->Popup())
+            Choose(level, hit.item, true, m.pt);
+}
+
 void Tracker::OnMouse(const MSG& m)
 {
-    const POINT p = m.pt;
-    const Hit hit = HitAt(p);
-    const auto level = static_cast<std::size_t>(hit.level);
+    const Hit hit = HitAt(m.pt);
+    // clang-format off
     switch (m.message)
     {
     case WM_MOUSEMOVE:
-    case WM_NCMOUSEMOVE:
-        if (hit.level < 0)
-            return;
-        Select(level, hit.item, true);
-        if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && it->Popup())
-            OpenSubmenu(level, hit.item, false);
-        return;
+    case WM_NCMOUSEMOVE:     return MouseMove(hit);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
@@ -334,38 +385,14 @@ void Tracker::OnMouse(const MSG& m)
     case WM_NCRBUTTONDOWN:
     case WM_NCRBUTTONDBLCLK:
     case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONDBLCLK:
-        if (hit.level < 0)
-        {
-            // A second click on the caption icon soon after the one that
-            // opened the system menu is a double click: it closes the window.
-            const bool left = m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONDBLCLK ||
-                              m.message == WM_NCLBUTTONDOWN || m.message == WM_NCLBUTTONDBLCLK;
-            if (left && m_options.fromIcon && PtInRect(&m_options.icon, p) &&
-                m.time - m_options.openTime <= GetDoubleClickTime())
-                m_result.closeRequested = true;
-            Cancel();
-            return;
-        }
-        Select(level, hit.item, true);
-        if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && it->Popup())
-            OpenSubmenu(level, hit.item, false);
-        return;
+    case WM_NCMBUTTONDBLCLK: return ButtonDown(m, hit);
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONUP:
-    {
-        const bool right = m.message == WM_RBUTTONUP || m.message == WM_NCRBUTTONUP;
-        const bool allowed = !right || m_options.system || (m_options.flags & TPM_RIGHTBUTTON) != 0;
-        if (hit.level >= 0 && allowed)
-            if (const MenuItem* it = ItemOf(level, hit.item); it != nullptr && !it->Popup())
-                Choose(level, hit.item, true, p);
-        return;
+    case WM_NCRBUTTONUP:     return ButtonUp(m, hit);
+    default:                 return;
     }
-    default:
-        return;
-    }
+    // clang-format on
 }
 
 void Tracker::OnCharacter(char ch)
@@ -396,60 +423,63 @@ void Tracker::OnCharacter(char ch)
     Select(level, next == matches.end() ? matches.front() : *next, false);
 }
 
+void Tracker::SelectLast(std::size_t level)
+{
+    if (const Menu* menu = LookUpMenu(m_levels[level].menu))
+        for (std::size_t i = menu->items.size(); i-- > 0;)
+            if (!menu->items[i].Separator())
+            {
+                Select(level, static_cast<int>(i), false);
+                return;
+            }
+}
+
+void Tracker::CloseSubmenu(std::size_t level)
+{
+    if (level > 0)
+        CloseAbove(level - 1);
+}
+
+// Escape closes the open submenu, or at the top level the menu.
+void Tracker::Escape(std::size_t level)
+{
+    if (level == 0)
+        Cancel();
+    else
+        CloseSubmenu(level);
+}
+
+// Alt or F10 pressed afresh, not the key held since the menu opened, closes it.
+void Tracker::MenuKey(LPARAM lParam)
+{
+    if ((lParam & (1 << 30)) == 0)
+        Cancel();
+}
+
 void Tracker::OnKey(MSG& m)
 {
+    if (m.message == WM_CHAR || m.message == WM_SYSCHAR)
+        return OnCharacter(static_cast<char>(m.wParam));
     if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN)
-    {
-        if (m.message == WM_CHAR || m.message == WM_SYSCHAR)
-            OnCharacter(static_cast<char>(m.wParam));
         return;
-    }
     const std::size_t level = m_levels.size() - 1;
+    const int selected = m_levels[level].selected;
+    // clang-format off
     switch (m.wParam)
     {
-    case VK_UP:
-        Step(-1);
-        return;
-    case VK_DOWN:
-        Step(+1);
-        return;
-    case VK_HOME:
-        SelectFirst(level);
-        return;
-    case VK_END:
-        if (const Menu* menu = LookUpMenu(m_levels[level].menu))
-            for (std::size_t i = menu->items.size(); i-- > 0;)
-                if (!menu->items[i].Separator())
-                {
-                    Select(level, static_cast<int>(i), false);
-                    break;
-                }
-        return;
-    case VK_LEFT:
-        if (level > 0)
-            CloseAbove(level - 1);
-        return;
-    case VK_RIGHT:
-        OpenSubmenu(level, m_levels[level].selected, true);
-        return;
-    case VK_RETURN:
-        Activate(level, m_levels[level].selected, false, {});
-        return;
-    case VK_ESCAPE:
-        if (level > 0)
-            CloseAbove(level - 1);
-        else
-            Cancel();
-        return;
+    case VK_UP:     return Step(-1);
+    case VK_DOWN:   return Step(+1);
+    case VK_HOME:   return SelectFirst(level);
+    case VK_END:    return SelectLast(level);
+    case VK_LEFT:   return CloseSubmenu(level);
+    case VK_RIGHT:  return OpenSubmenu(level, selected, true);
+    case VK_RETURN: return Activate(level, selected, false, {});
+    case VK_ESCAPE: return Escape(level);
     case VK_MENU:
-    case VK_F10:
-        if ((m.lParam & (1 << 30)) == 0) // a fresh press, not the key held since opening
-            Cancel();
-        return;
-    default:
-        TranslateMessage(&m);
-        return;
+    case VK_F10:    return MenuKey(m.lParam);
+    default:        TranslateMessage(&m); return; // its character comes back as a mnemonic
     }
+    // clang-format on
 }
 
 TrackResult Tracker::Run(HMENU menu, int x, int y)
