@@ -100,59 +100,87 @@ std::optional<LRESULT> WindowCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
     }
 }
 
+LRESULT NcPaint(HWND hwnd)
+{
+    PaintFrame(hwnd);
+    return 0;
+}
+
+// The caption is drawn as WM_NCACTIVATE says from now on; an lParam of -1
+// asks for no painting.
+LRESULT NcActivate(HWND hwnd, WPARAM active, LPARAM lParam)
+{
+    FrameState& state = FrameStateOf(hwnd);
+    state.activeKnown = true;
+    state.active = active != FALSE;
+    if (lParam != -1 && IsWindowVisible(hwnd))
+        PaintFrame(hwnd);
+    return TRUE;
+}
+
+LRESULT HitTest(HWND hwnd, LPARAM lParam)
+{
+    return IsLiveWindow(hwnd) ? FrameHitTest(LayOutFrame(hwnd), PointOf(lParam)) : HTNOWHERE;
+}
+
+// The second press of a double click on a button is a press like any.
+LRESULT NonClientDoubleClick(HWND hwnd, WPARAM hit, LPARAM lParam)
+{
+    return NonClientPress(hwnd, hit, lParam, hit == HTSYSMENU || hit == HTCAPTION);
+}
+
+// A right click on the caption of a top-level window with a system menu opens
+// it at the pointer; anywhere else the window system's default goes on.
+std::optional<LRESULT> ContextMenu(HWND hwnd, LPARAM lParam)
+{
+    if (!IsLiveWindow(hwnd))
+        return std::nullopt;
+    const FrameLayout f = LayOutFrame(hwnd);
+    if ((f.style & WS_CHILD) != 0 || (f.style & WS_SYSMENU) == 0)
+        return std::nullopt;
+    const POINT p = PointOf(lParam);
+    if (!IsCaptionHit(FrameHitTest(f, p)))
+        return std::nullopt;
+    OpenSystemMenu(hwnd, SystemMenuOpening::AtPoint, p);
+    return 0;
+}
+
+// Alt with a character is a menu key, for the top-level window's menus.
+LRESULT SysChar(HWND hwnd, WPARAM ch, LPARAM lParam)
+{
+    if ((lParam & (1 << 29)) != 0)
+        SendMessageA(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU,
+                     static_cast<LPARAM>(ch));
+    return 0;
+}
+
+// The frame forgets the window; the window system's default goes on.
+std::optional<LRESULT> NcDestroy(HWND hwnd)
+{
+    ForgetFrameState(hwnd);
+    ForgetSystemMenu(hwnd);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<LRESULT> FrameDefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    // clang-format off
     switch (msg)
     {
-    case WM_NCPAINT:
-        PaintFrame(hwnd);
-        return 0;
-    case WM_NCACTIVATE:
-    {
-        FrameState& state = FrameStateOf(hwnd);
-        state.activeKnown = true;
-        state.active = wParam != FALSE;
-        if (lParam != -1 && IsWindowVisible(hwnd))
-            PaintFrame(hwnd);
-        return TRUE;
+    case WM_NCPAINT:         return NcPaint(hwnd);
+    case WM_NCACTIVATE:      return NcActivate(hwnd, wParam, lParam);
+    case WM_NCHITTEST:       return HitTest(hwnd, lParam);
+    case WM_NCLBUTTONDOWN:   return NonClientPress(hwnd, wParam, lParam, false);
+    case WM_NCLBUTTONDBLCLK: return NonClientDoubleClick(hwnd, wParam, lParam);
+    case WM_CONTEXTMENU:     return ContextMenu(hwnd, lParam);
+    case WM_SYSCHAR:         return SysChar(hwnd, wParam, lParam);
+    case WM_SYSCOMMAND:      return WindowCommand(hwnd, wParam, lParam);
+    case WM_NCDESTROY:       return NcDestroy(hwnd);
+    default:                 return std::nullopt;
     }
-    case WM_NCHITTEST:
-        return IsLiveWindow(hwnd) ? FrameHitTest(LayOutFrame(hwnd), PointOf(lParam)) : HTNOWHERE;
-    case WM_NCLBUTTONDOWN:
-        return NonClientPress(hwnd, wParam, lParam, false);
-    case WM_NCLBUTTONDBLCLK:
-        // The second press of a double click on a button is a press like any.
-        return NonClientPress(hwnd, wParam, lParam, wParam == HTSYSMENU || wParam == HTCAPTION);
-    case WM_CONTEXTMENU:
-    {
-        if (!IsLiveWindow(hwnd))
-            return std::nullopt;
-        const FrameLayout f = LayOutFrame(hwnd);
-        if ((f.style & WS_CHILD) != 0 || (f.style & WS_SYSMENU) == 0)
-            return std::nullopt;
-        const POINT p = PointOf(lParam);
-        if (!IsCaptionHit(FrameHitTest(f, p)))
-            return std::nullopt;
-        OpenSystemMenu(hwnd, SystemMenuOpening::AtPoint, p);
-        return 0;
-    }
-    case WM_SYSCHAR:
-        // Alt with a character is a menu key, for the top-level window's menus.
-        if ((lParam & (1 << 29)) != 0)
-            SendMessageA(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU,
-                         static_cast<LPARAM>(wParam));
-        return 0;
-    case WM_SYSCOMMAND:
-        return WindowCommand(hwnd, wParam, lParam);
-    case WM_NCDESTROY:
-        ForgetFrameState(hwnd);
-        ForgetSystemMenu(hwnd);
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
+    // clang-format on
 }
 
 } // namespace orva::user::nonclient

@@ -49,6 +49,123 @@ RECT Button(int right, int top, int width, int height)
     return {right - width, top, right, top + height};
 }
 
+// The window's rectangles in its own coordinates, its styles and its frame.
+FrameLayout OuterLayout(HWND hwnd)
+{
+    FrameLayout f;
+    RECT window{}, client{};
+    POINT clientOrigin{0, 0};
+    GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
+    ClientToScreen(hwnd, &clientOrigin);
+    f.origin = {window.left, window.top};
+    f.style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+    f.exStyle = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE));
+    f.window = {0, 0, window.right - window.left, window.bottom - window.top};
+    const int dx = clientOrigin.x - window.left;
+    const int dy = clientOrigin.y - window.top;
+    f.client = {dx, dy, dx + client.right, dy + client.bottom};
+    f.kind = KindOf(f.style, f.exStyle);
+    f.frame = Thickness(f.kind);
+    return f;
+}
+
+// The bar inside the frame, and the title across all of it until the icon
+// and the buttons take their parts.
+void LayOutCaption(FrameLayout& f, bool tool)
+{
+    f.captionBand = GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
+    f.caption = {f.frame, f.frame, f.window.right - f.frame, f.frame + f.captionBand - 1};
+    if (IsRectEmpty(&f.caption))
+        f.caption = {};
+    const RECT& c = f.caption;
+    f.title = {c.left + 2, c.top, c.right - 2, c.bottom};
+}
+
+// The icon's square at the caption's left, the small icon centred in it.
+void LayOutIcon(FrameLayout& f, HICON icon)
+{
+    f.captionIcon = icon;
+    if (icon == nullptr)
+        return;
+    const RECT& c = f.caption;
+    const int side = f.captionBand - 1;
+    const int small = GetSystemMetrics(SM_CXSMICON);
+    f.sysMenu = {c.left, c.top, c.left + side, c.bottom};
+    const int inset = std::max(0, (side - small) / 2);
+    f.icon = {c.left + inset, c.top + inset, c.left + inset + small, c.top + inset + small};
+    f.title.left = f.sysMenu.right + 2;
+}
+
+// From the right: close, then maximize and minimize or else help; the title
+// ends before them.
+void LayOutButtons(FrameLayout& f, bool tool, bool closeEnabled)
+{
+    const int bw = GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE) - 2;
+    const int bh = GetSystemMetrics(tool ? SM_CYSMSIZE : SM_CYSIZE) - 4;
+    const int top = f.caption.top + 2;
+    f.close = Button(f.caption.right - 2, top, bw, bh);
+    f.closeEnabled = closeEnabled;
+    int x = f.close.left - 2;
+    if (!tool && (f.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0)
+    {
+        f.maximize = Button(x, top, bw, bh);
+        f.minimize = Button(f.maximize.left, top, bw, bh);
+        f.maximizeEnabled = (f.style & WS_MAXIMIZEBOX) != 0;
+        f.minimizeEnabled = (f.style & WS_MINIMIZEBOX) != 0;
+        x = f.minimize.left - 2;
+    }
+    else if (!tool && (f.exStyle & WS_EX_CONTEXTHELP) != 0)
+    {
+        f.help = Button(x, top, bw, bh);
+        x = f.help.left - 2;
+    }
+    f.title.right = std::max(f.title.left, x);
+}
+
+// On the caption bar or the line beneath it: the icon, a button, or the
+// caption itself.
+int CaptionHit(const FrameLayout& f, POINT p)
+{
+    if (Inside(f.sysMenu, p))
+        return HTSYSMENU;
+    if (Inside(f.close, p))
+        return HTCLOSE;
+    if (Inside(f.maximize, p))
+        return HTMAXBUTTON;
+    if (Inside(f.minimize, p))
+        return HTMINBUTTON;
+    if (Inside(f.help, p))
+        return HTHELP;
+    return HTCAPTION;
+}
+
+bool InCaptionBand(const FrameLayout& f, POINT p)
+{
+    const RECT band{f.caption.left, f.caption.top, f.caption.right, f.caption.top + f.captionBand};
+    return f.HasCaption() && Inside(band, p);
+}
+
+// A thick frame's edges size the window; near a corner, both ways.
+int SizingEdgeHit(const FrameLayout& f, POINT p)
+{
+    const int edge = f.frame;
+    const int corner = GetSystemMetrics(SM_CYCAPTION) + edge;
+    const bool left = p.x < edge, right = p.x >= f.window.right - edge;
+    const bool top = p.y < edge, bottom = p.y >= f.window.bottom - edge;
+    const bool nearLeft = p.x < corner, nearRight = p.x >= f.window.right - corner;
+    const bool nearTop = p.y < corner, nearBottom = p.y >= f.window.bottom - corner;
+    if (top)
+        return nearLeft ? HTTOPLEFT : nearRight ? HTTOPRIGHT : HTTOP;
+    if (bottom)
+        return nearLeft ? HTBOTTOMLEFT : nearRight ? HTBOTTOMRIGHT : HTBOTTOM;
+    if (left)
+        return nearTop ? HTTOPLEFT : nearBottom ? HTBOTTOMLEFT : HTLEFT;
+    if (right)
+        return nearTop ? HTTOPRIGHT : nearBottom ? HTBOTTOMRIGHT : HTRIGHT;
+    return HTBORDER;
+}
+
 } // namespace
 
 bool FrameLayout::Empty() const
@@ -69,67 +186,15 @@ HICON CaptionIconOf(HWND hwnd)
 
 FrameLayout LayOutFrame(HWND hwnd)
 {
-    FrameLayout f;
-    RECT window{}, client{};
-    POINT clientOrigin{0, 0};
-    GetWindowRect(hwnd, &window);
-    GetClientRect(hwnd, &client);
-    ClientToScreen(hwnd, &clientOrigin);
-    f.origin = {window.left, window.top};
-    f.style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-    f.exStyle = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE));
-    f.window = {0, 0, window.right - window.left, window.bottom - window.top};
-    const int dx = clientOrigin.x - window.left;
-    const int dy = clientOrigin.y - window.top;
-    f.client = {dx, dy, dx + client.right, dy + client.bottom};
-    f.kind = KindOf(f.style, f.exStyle);
-    f.frame = Thickness(f.kind);
+    FrameLayout f = OuterLayout(hwnd);
     if ((f.style & WS_CAPTION) != WS_CAPTION)
         return f;
-
     const bool tool = (f.exStyle & WS_EX_TOOLWINDOW) != 0;
-    f.captionBand = GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
-    const int width = f.window.right;
-    f.caption = {f.frame, f.frame, width - f.frame, f.frame + f.captionBand - 1};
-    if (IsRectEmpty(&f.caption))
-        f.caption = {};
-    const RECT& c = f.caption;
-    f.title = {c.left + 2, c.top, c.right - 2, c.bottom};
+    LayOutCaption(f, tool);
     if ((f.style & WS_SYSMENU) == 0)
         return f;
-
-    f.captionIcon = tool ? nullptr : CaptionIconOf(hwnd);
-    if (f.captionIcon != nullptr)
-    {
-        const int side = f.captionBand - 1;
-        const int small = GetSystemMetrics(SM_CXSMICON);
-        f.sysMenu = {c.left, c.top, c.left + side, c.bottom};
-        const int inset = std::max(0, (side - small) / 2);
-        f.icon = {c.left + inset, c.top + inset, c.left + inset + small, c.top + inset + small};
-        f.title.left = f.sysMenu.right + 2;
-    }
-
-    const int bw = GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE) - 2;
-    const int bh = GetSystemMetrics(tool ? SM_CYSMSIZE : SM_CYSIZE) - 4;
-    const int top = c.top + 2;
-    int x = c.right - 2;
-    f.close = Button(x, top, bw, bh);
-    f.closeEnabled = (GetClassLongA(hwnd, GCL_STYLE) & CS_NOCLOSE) == 0;
-    x = f.close.left - 2;
-    if (!tool && (f.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0)
-    {
-        f.maximize = Button(x, top, bw, bh);
-        f.minimize = Button(f.maximize.left, top, bw, bh);
-        f.maximizeEnabled = (f.style & WS_MAXIMIZEBOX) != 0;
-        f.minimizeEnabled = (f.style & WS_MINIMIZEBOX) != 0;
-        x = f.minimize.left - 2;
-    }
-    else if (!tool && (f.exStyle & WS_EX_CONTEXTHELP) != 0)
-    {
-        f.help = Button(x, top, bw, bh);
-        x = f.help.left - 2;
-    }
-    f.title.right = std::max(f.title.left, x);
+    LayOutIcon(f, tool ? nullptr : CaptionIconOf(hwnd));
+    LayOutButtons(f, tool, (GetClassLongA(hwnd, GCL_STYLE) & CS_NOCLOSE) == 0);
     return f;
 }
 
@@ -140,45 +205,13 @@ int FrameHitTest(const FrameLayout& f, POINT screen)
         return HTNOWHERE;
     if (Inside(f.client, p))
         return HTCLIENT;
-    if (f.HasCaption())
-    {
-        const RECT band{f.caption.left, f.caption.top, f.caption.right,
-                        f.caption.top + f.captionBand};
-        if (Inside(band, p))
-        {
-            if (Inside(f.sysMenu, p))
-                return HTSYSMENU;
-            if (Inside(f.close, p))
-                return HTCLOSE;
-            if (Inside(f.maximize, p))
-                return HTMAXBUTTON;
-            if (Inside(f.minimize, p))
-                return HTMINBUTTON;
-            if (Inside(f.help, p))
-                return HTHELP;
-            return HTCAPTION;
-        }
-    }
+    if (InCaptionBand(f, p))
+        return CaptionHit(f, p);
     const bool minimized = (f.style & WS_MINIMIZE) != 0;
     if (minimized && (f.style & WS_CHILD) == 0)
         return HTCAPTION;
     if (f.kind == FrameKind::Thick && (f.style & WS_MAXIMIZE) == 0)
-    {
-        const int edge = f.frame;
-        const int corner = GetSystemMetrics(SM_CYCAPTION) + edge;
-        const bool left = p.x < edge, right = p.x >= f.window.right - edge;
-        const bool top = p.y < edge, bottom = p.y >= f.window.bottom - edge;
-        const bool nearLeft = p.x < corner, nearRight = p.x >= f.window.right - corner;
-        const bool nearTop = p.y < corner, nearBottom = p.y >= f.window.bottom - corner;
-        if (top)
-            return nearLeft ? HTTOPLEFT : nearRight ? HTTOPRIGHT : HTTOP;
-        if (bottom)
-            return nearLeft ? HTBOTTOMLEFT : nearRight ? HTBOTTOMRIGHT : HTBOTTOM;
-        if (left)
-            return nearTop ? HTTOPLEFT : nearBottom ? HTBOTTOMLEFT : HTLEFT;
-        if (right)
-            return nearTop ? HTTOPRIGHT : nearBottom ? HTBOTTOMRIGHT : HTRIGHT;
-    }
+        return SizingEdgeHit(f, p);
     return HTBORDER;
 }
 
