@@ -54,6 +54,29 @@ void EncodeUtf8(char32_t c, char* out)
     }
 }
 
+std::optional<MouseButton> MouseButtonOf(unsigned int button)
+{
+    switch (button)
+    {
+    case Button1:
+        return MouseButton::Left;
+    case Button2:
+        return MouseButton::Middle;
+    case Button3:
+        return MouseButton::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Buttons 4 and 5 are the wheel turned away from the user and towards them.
+Event WheelTurn(Event e, unsigned int button)
+{
+    e.kind = EventKind::MouseWheel;
+    e.wheelDelta = button == Button4 ? kWheelStep : -kWheelStep;
+    return e;
+}
+
 } // namespace
 
 Event X11Host::Stamped(EventKind kind, ::Time serverTime)
@@ -76,50 +99,39 @@ std::optional<Event> X11Host::TranslateButton(const XButtonEvent& b, Surface& s)
     const bool press = b.type == ButtonPress;
     Event e = Stamped(press ? EventKind::MouseDown : EventKind::MouseUp, b.time);
     e.position = ScreenPoint(b.x_root, b.y_root);
-    switch (b.button)
-    {
-    case Button1:
-        e.button = MouseButton::Left;
-        break;
-    case Button2:
-        e.button = MouseButton::Middle;
-        break;
-    case Button3:
-        e.button = MouseButton::Right;
-        break;
-    case Button4:
-    case Button5:
-        if (!press)
-            return std::nullopt;
-        e.kind = EventKind::MouseWheel;
-        e.wheelDelta = b.button == Button4 ? kWheelStep : -kWheelStep;
-        return e;
-    default:
+    if (b.button == Button4 || b.button == Button5)
+        return press ? std::optional(WheelTurn(e, b.button)) : std::nullopt;
+    const std::optional<MouseButton> button = MouseButtonOf(b.button);
+    if (!button)
         return std::nullopt;
-    }
-    // A window manager that can move windows drags the caption itself; the
-    // window system hears nothing of the press. Without one, the press goes
-    // on and the window system moves the window after the pointer.
-    if (press && e.button == MouseButton::Left && s.role != SurfaceRole::Popup &&
-        SurfaceAreaAt(s.id, e.position) == SurfaceArea::Caption && s.reparented &&
-        ManagerSupports(kNetWmMoveResize))
-    {
-        XUngrabPointer(m_display, b.time);
-        XEvent move{};
-        move.xclient.type = ClientMessage;
-        move.xclient.window = s.window;
-        move.xclient.message_type = AtomOf(kNetWmMoveResize);
-        move.xclient.format = 32;
-        move.xclient.data.l[0] = b.x_root;
-        move.xclient.data.l[1] = b.y_root;
-        move.xclient.data.l[2] = kMoveResizeMove;
-        move.xclient.data.l[3] = Button1;
-        move.xclient.data.l[4] = 1; // from an application
-        XSendEvent(m_display, DefaultRootWindow(m_display), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &move);
+    e.button = *button;
+    if (press && e.button == MouseButton::Left && HandCaptionToManager(b, s, e.position))
         return std::nullopt;
-    }
     return e;
+}
+
+// A window manager that can move windows drags the caption itself; the
+// window system hears nothing of the press. Without one, the press goes
+// on and the window system moves the window after the pointer.
+bool X11Host::HandCaptionToManager(const XButtonEvent& b, const Surface& s, Point at)
+{
+    if (s.role == SurfaceRole::Popup || SurfaceAreaAt(s.id, at) != SurfaceArea::Caption ||
+        !s.reparented || !ManagerSupports(kNetWmMoveResize))
+        return false;
+    XUngrabPointer(m_display, b.time);
+    XEvent move{};
+    move.xclient.type = ClientMessage;
+    move.xclient.window = s.window;
+    move.xclient.message_type = AtomOf(kNetWmMoveResize);
+    move.xclient.format = 32;
+    move.xclient.data.l[0] = b.x_root;
+    move.xclient.data.l[1] = b.y_root;
+    move.xclient.data.l[2] = kMoveResizeMove;
+    move.xclient.data.l[3] = Button1;
+    move.xclient.data.l[4] = 1; // from an application
+    XSendEvent(m_display, DefaultRootWindow(m_display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &move);
+    return true;
 }
 
 std::optional<Event> X11Host::TranslateKey(const XKeyEvent& k)
@@ -224,6 +236,50 @@ std::optional<Event> X11Host::TranslateClientMessage(const XClientMessageEvent& 
     return e;
 }
 
+// Only the latest of a run of moves counts.
+std::optional<Event> X11Host::TranslateMotion(XEvent& e)
+{
+    while (XEventsQueued(m_display, QueuedAlready) > 0)
+    {
+        XEvent next;
+        XPeekEvent(m_display, &next);
+        if (next.type != MotionNotify)
+            break;
+        XNextEvent(m_display, &e);
+    }
+    Event out = Stamped(EventKind::MouseMove, e.xmotion.time);
+    out.position = ScreenPoint(e.xmotion.x_root, e.xmotion.y_root);
+    return out;
+}
+
+std::optional<Event> X11Host::NoteReparented(const XReparentEvent& r, Surface& s)
+{
+    s.reparented = r.parent != DefaultRootWindow(m_display);
+    return std::nullopt;
+}
+
+std::optional<Event> X11Host::NoteMapped(Surface& s)
+{
+    s.mapped = true;
+    if (m_active == s.id)
+        GiveKeyboard(s);
+    if (!s.minimized || !s.shown)
+        return std::nullopt;
+    // Restored from outside: the taskbar, or a tool mapping it.
+    return NoteMinimized(s, false);
+}
+
+std::optional<Event> X11Host::NoteUnmapped(Surface& s)
+{
+    s.mapped = false;
+    return NoteIconified(s);
+}
+
+std::optional<Event> X11Host::NoteProperty(const XPropertyEvent& p, Surface& s)
+{
+    return p.atom == AtomOf(kWmState) ? NoteIconified(s) : std::nullopt;
+}
+
 std::optional<Event> X11Host::Translate(XEvent& e)
 {
     if (HandleSelectionEvent(e))
@@ -231,61 +287,25 @@ std::optional<Event> X11Host::Translate(XEvent& e)
     Surface* s = FindWindow(e.xany.window);
     if (s == nullptr)
         return std::nullopt;
+    // clang-format off
     switch (e.type)
     {
-    case MotionNotify:
-    {
-        // Only the latest of a run of moves counts.
-        while (XEventsQueued(m_display, QueuedAlready) > 0)
-        {
-            XEvent next;
-            XPeekEvent(m_display, &next);
-            if (next.type != MotionNotify)
-                break;
-            XNextEvent(m_display, &e);
-        }
-        Event out = Stamped(EventKind::MouseMove, e.xmotion.time);
-        out.position = ScreenPoint(e.xmotion.x_root, e.xmotion.y_root);
-        return out;
-    }
+    case MotionNotify:    return TranslateMotion(e);
     case ButtonPress:
-    case ButtonRelease:
-        return TranslateButton(e.xbutton, *s);
+    case ButtonRelease:   return TranslateButton(e.xbutton, *s);
     case KeyPress:
-    case KeyRelease:
-        return TranslateKey(e.xkey);
+    case KeyRelease:      return TranslateKey(e.xkey);
     case FocusIn:
-    case FocusOut:
-        return TranslateFocus(e.xfocus, *s);
-    case ConfigureNotify:
-        return TranslateConfigure(e.xconfigure, *s);
-    case ReparentNotify:
-        s->reparented = e.xreparent.parent != DefaultRootWindow(m_display);
-        return std::nullopt;
-    case ClientMessage:
-        return TranslateClientMessage(e.xclient, *s);
-    case MapNotify:
-        s->mapped = true;
-        if (m_active == s->id)
-            GiveKeyboard(*s);
-        if (s->minimized && s->shown)
-        {
-            // Restored from outside: the taskbar, or a tool mapping it.
-            s->minimized = false;
-            s->mapAsked = true;
-            Event out = Stamped(EventKind::Restore, CurrentTime);
-            out.surface = s->id;
-            return out;
-        }
-        return std::nullopt;
-    case UnmapNotify:
-        s->mapped = false;
-        return NoteIconified(*s);
-    case PropertyNotify:
-        return e.xproperty.atom == AtomOf(kWmState) ? NoteIconified(*s) : std::nullopt;
-    default:
-        return std::nullopt;
+    case FocusOut:        return TranslateFocus(e.xfocus, *s);
+    case ConfigureNotify: return TranslateConfigure(e.xconfigure, *s);
+    case ReparentNotify:  return NoteReparented(e.xreparent, *s);
+    case ClientMessage:   return TranslateClientMessage(e.xclient, *s);
+    case MapNotify:       return NoteMapped(*s);
+    case UnmapNotify:     return NoteUnmapped(*s);
+    case PropertyNotify:  return NoteProperty(e.xproperty, *s);
+    default:              return std::nullopt;
     }
+    // clang-format on
 }
 
 // A window manager iconifies a window by marking it so (WM_STATE) and
@@ -295,9 +315,16 @@ std::optional<Event> X11Host::NoteIconified(Surface& s)
 {
     if (!s.shown || s.minimized || s.role == SurfaceRole::Popup || !Iconic(s))
         return std::nullopt;
-    s.minimized = true;
-    s.mapAsked = false;
-    Event out = Stamped(EventKind::Minimize, CurrentTime);
+    return NoteMinimized(s, true);
+}
+
+// Minimized or restored from outside: the host keeps the window as it now is
+// (a minimized one is not mapped again), and the window system hears of it.
+Event X11Host::NoteMinimized(Surface& s, bool minimized)
+{
+    s.minimized = minimized;
+    s.mapAsked = !minimized;
+    Event out = Stamped(minimized ? EventKind::Minimize : EventKind::Restore, CurrentTime);
     out.surface = s.id;
     return out;
 }

@@ -192,22 +192,38 @@ SurfaceId X11Host::CreateSurface(const Rect& screenRect, SurfaceRole role, Surfa
         return kNoSurface;
     const Size size{std::max(1, screenRect.right - screenRect.left),
                     std::max(1, screenRect.bottom - screenRect.top)};
-    if (!m_magnificationFixed)
+    FixMagnification(size);
+    const ::Window window = CreateXWindow(screenRect, size, role);
+    if (window == 0)
     {
-        // The first window decides: a factor it would not fit the screen at
-        // is lowered. The window system asks for the screen's size again.
-        m_magnificationFixed = true;
-        const int screen = DefaultScreen(m_display);
-        const Size desktop{DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
-        const int fitting = FittingMagnification(m_magnification, size, desktop);
-        if (fitting != m_magnification)
-            std::fprintf(stderr,
-                         "%s: at magnification %d the window would not fit the %d x %d screen, "
-                         "so it is magnified %d times\n",
-                         m_programName.c_str(), m_magnification, desktop.width, desktop.height,
-                         fitting);
-        m_magnification = fitting;
+        Fail("cannot create a window");
+        return kNoSurface;
     }
+    return AddSurface(window, screenRect, role, owner);
+}
+
+// The first window decides: a factor it would not fit the screen at is
+// lowered. The window system asks for the screen's size again.
+void X11Host::FixMagnification(Size firstWindow)
+{
+    if (m_magnificationFixed)
+        return;
+    m_magnificationFixed = true;
+    const int screen = DefaultScreen(m_display);
+    const Size desktop{DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
+    const int fitting = FittingMagnification(m_magnification, firstWindow, desktop);
+    if (fitting != m_magnification)
+        std::fprintf(stderr,
+                     "%s: at magnification %d the window would not fit the %d x %d screen, "
+                     "so it is magnified %d times\n",
+                     m_programName.c_str(), m_magnification, desktop.width, desktop.height,
+                     fitting);
+    m_magnification = fitting;
+}
+
+// A popup menu is override-redirect: no manager places or frames it.
+::Window X11Host::CreateXWindow(const Rect& screenRect, Size size, SurfaceRole role)
+{
     const int m = m_magnification;
     XSetWindowAttributes attributes{};
     attributes.background_pixel = BlackPixel(m_display, DefaultScreen(m_display));
@@ -215,16 +231,17 @@ SurfaceId X11Host::CreateSurface(const Rect& screenRect, SurfaceRole role, Surfa
     attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
                             PointerMotionMask | FocusChangeMask | StructureNotifyMask |
                             PropertyChangeMask;
-    const ::Window window =
-        XCreateWindow(m_display, DefaultRootWindow(m_display), screenRect.left * m,
-                      screenRect.top * m, static_cast<unsigned>(size.width * m),
-                      static_cast<unsigned>(size.height * m), 0, CopyFromParent, InputOutput,
-                      CopyFromParent, CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
-    if (window == 0)
-    {
-        Fail("cannot create a window");
-        return kNoSurface;
-    }
+    return XCreateWindow(m_display, DefaultRootWindow(m_display), screenRect.left * m,
+                         screenRect.top * m, static_cast<unsigned>(size.width * m),
+                         static_cast<unsigned>(size.height * m), 0, CopyFromParent, InputOutput,
+                         CopyFromParent, CWBackPixel | CWOverrideRedirect | CWEventMask,
+                         &attributes);
+}
+
+// The surface's record, its backing pixmap and what it tells the desktop.
+SurfaceId X11Host::AddSurface(::Window window, const Rect& screenRect, SurfaceRole role,
+                              SurfaceId owner)
+{
     auto surface = std::make_unique<Surface>();
     surface->id = m_next++;
     surface->window = window;

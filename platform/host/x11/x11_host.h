@@ -118,7 +118,17 @@ private:
     // Surfaces (x11_host.cpp, x11_window_roles.cpp)
     Surface* Find(SurfaceId id);
     Surface* FindWindow(::Window window);
+    void FixMagnification(Size firstWindow);
+    ::Window CreateXWindow(const Rect& screenRect, Size size, SurfaceRole role);
+    SurfaceId AddSurface(::Window window, const Rect& screenRect, SurfaceRole role,
+                         SurfaceId owner);
     void SetRoleProperties(const Surface& s, const Surface* owner);
+    void SetClassHint(const Surface& s);
+    void SetClientProperties(const Surface& s);
+    void SetInputHints(const Surface& s);
+    void SetUndecorated(const Surface& s);
+    void SetWindowType(const Surface& s, const Surface* owner);
+    void SetProtocols(const Surface& s);
     void SetSizeHints(const Surface& s);
     void SetIconProperty(const Surface& s);
     void ResizeBacking(Surface& s);
@@ -133,12 +143,19 @@ private:
 
     // Events (x11_events.cpp)
     std::optional<Event> Translate(XEvent& e);
+    std::optional<Event> TranslateMotion(XEvent& e);
     std::optional<Event> TranslateButton(const XButtonEvent& e, Surface& s);
+    bool HandCaptionToManager(const XButtonEvent& e, const Surface& s, Point at);
     std::optional<Event> TranslateKey(const XKeyEvent& e);
     std::optional<Event> TranslateFocus(const XFocusChangeEvent& e, Surface& s);
     std::optional<Event> TranslateConfigure(const XConfigureEvent& e, Surface& s);
     std::optional<Event> TranslateClientMessage(const XClientMessageEvent& e, Surface& s);
+    std::optional<Event> NoteReparented(const XReparentEvent& e, Surface& s);
+    std::optional<Event> NoteMapped(Surface& s);
+    std::optional<Event> NoteUnmapped(Surface& s);
+    std::optional<Event> NoteProperty(const XPropertyEvent& e, Surface& s);
     std::optional<Event> NoteIconified(Surface& s);
+    Event NoteMinimized(Surface& s, bool minimized);
     Event Stamped(EventKind kind, ::Time serverTime);
     Point ScreenPoint(int xRoot, int yRoot) const;
     bool WaitForDisplay(int timeoutMs);

@@ -34,17 +34,29 @@ void SetCardinals(::Display* d, ::Window w, ::Atom property, ::Atom type,
 
 void X11Host::SetRoleProperties(const Surface& s, const Surface* owner)
 {
-    ::Display* d = m_display;
-    const ::Window w = s.window;
+    SetClassHint(s);
+    SetClientProperties(s);
+    SetInputHints(s);
+    SetUndecorated(s);
+    SetWindowType(s, owner);
+    SetProtocols(s);
+    SetSizeHints(s);
+}
 
-    // WM_CLASS: the instance as the program was started, the class the
-    // desktop entry's StartupWMClass names.
+// WM_CLASS: the instance as the program was started, the class the desktop
+// entry's StartupWMClass names.
+void X11Host::SetClassHint(const Surface& s)
+{
     const char* resourceName = std::getenv("RESOURCE_NAME");
     std::string instance = resourceName != nullptr ? resourceName : m_programName;
     std::string className = "orvanume";
     XClassHint classHint{instance.data(), className.data()};
-    XSetClassHint(d, w, &classHint);
+    XSetClassHint(m_display, s.window, &classHint);
+}
 
+// The machine and the process the window belongs to.
+void X11Host::SetClientProperties(const Surface& s)
+{
     char host[HOST_NAME_MAX + 1] = {};
     if (gethostname(host, sizeof host - 1) == 0)
     {
@@ -52,41 +64,58 @@ void X11Host::SetRoleProperties(const Surface& s, const Surface* owner)
         XTextProperty machine{};
         if (XStringListToTextProperty(list, 1, &machine) != 0)
         {
-            XSetWMClientMachine(d, w, &machine);
+            XSetWMClientMachine(m_display, s.window, &machine);
             XFree(machine.value);
         }
     }
-    SetCardinals(d, w, AtomOf(kNetWmPid), XA_CARDINAL, {static_cast<long>(getpid())});
+    SetCardinals(m_display, s.window, AtomOf(kNetWmPid), XA_CARDINAL,
+                 {static_cast<long>(getpid())});
+}
 
+// The manager gives the keyboard to any window but a popup menu, which grabs
+// it while it shows; every window starts in the normal state.
+void X11Host::SetInputHints(const Surface& s)
+{
     XWMHints hints{};
     hints.flags = InputHint | StateHint;
     hints.input = s.role == SurfaceRole::Popup ? False : True;
     hints.initial_state = NormalState;
-    XSetWMHints(d, w, &hints);
+    XSetWMHints(m_display, s.window, &hints);
+}
 
-    // The window system draws the frame and caption itself.
-    SetCardinals(d, w, AtomOf(kMotifWmHints), AtomOf(kMotifWmHints),
+// The window system draws the frame and caption itself.
+void X11Host::SetUndecorated(const Surface& s)
+{
+    SetCardinals(m_display, s.window, AtomOf(kMotifWmHints), AtomOf(kMotifWmHints),
                  {kMotifDecorationsFlag, 0, 0, 0, 0});
+}
 
+// A normal window, a dialog transient for its owner and off the taskbar, or a
+// popup menu transient for its owner.
+void X11Host::SetWindowType(const Surface& s, const Surface* owner)
+{
+    ::Display* d = m_display;
+    const ::Window w = s.window;
     ::Atom type = AtomOf(kNetWmWindowTypeNormal);
     if (s.role == SurfaceRole::Owned)
         type = AtomOf(kNetWmWindowTypeDialog);
     else if (s.role == SurfaceRole::Popup)
         type = AtomOf(kNetWmWindowTypePopupMenu);
     SetCardinals(d, w, AtomOf(kNetWmWindowType), XA_ATOM, {static_cast<long>(type)});
-
     if (owner != nullptr && s.role != SurfaceRole::Main)
         XSetTransientForHint(d, w, owner->window);
     if (s.role == SurfaceRole::Owned)
         SetCardinals(d, w, AtomOf(kNetWmState), XA_ATOM,
                      {static_cast<long>(AtomOf(kNetWmStateSkipTaskbar))});
+}
 
-    if (s.role != SurfaceRole::Popup)
-    {
-        ::Atom protocols[] = {AtomOf(kWmDeleteWindow), AtomOf(kNetWmPing)};
-        XSetWMProtocols(d, w, protocols, 2);
-    }
-    SetSizeHints(s);
+// The close request and the manager's ping, for every window but a menu.
+void X11Host::SetProtocols(const Surface& s)
+{
+    if (s.role == SurfaceRole::Popup)
+        return;
+    ::Atom protocols[] = {AtomOf(kWmDeleteWindow), AtomOf(kNetWmPing)};
+    XSetWMProtocols(m_display, s.window, protocols, 2);
 }
 
 // Placed where the window system says, at the size it says; the user does
