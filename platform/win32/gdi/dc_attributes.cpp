@@ -7,6 +7,7 @@
 #include "../kernel/winbase.h"
 #include "../winerror.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace orva::gdi
@@ -93,84 +94,82 @@ int WINAPI GetDeviceCaps(HDC hdc, int index)
     }
 }
 
-COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color)
+namespace
+{
+
+// Sets one of the DC's attributes and returns the value it had; `failure` for
+// a bad DC, or with ERROR_INVALID_PARAMETER for a value it cannot take.
+template <class T>
+T Exchange(HDC hdc, T DcState::*attribute, std::type_identity_t<T> value,
+           std::type_identity_t<T> failure, bool valid = true)
 {
     DeviceContext* dc = CheckedDC(hdc);
     if (dc == nullptr)
-        return CLR_INVALID;
-    return std::exchange(dc->state.bkColor, color & 0x00FFFFFF);
+        return failure;
+    if (!valid)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return failure;
+    }
+    return std::exchange(dc->state.*attribute, value);
+}
+
+template <class T> T Read(HDC hdc, T DcState::*attribute, std::type_identity_t<T> failure)
+{
+    DeviceContext* dc = CheckedDC(hdc);
+    return dc == nullptr ? failure : dc->state.*attribute;
+}
+
+} // namespace
+
+COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color)
+{
+    return Exchange(hdc, &DcState::bkColor, color & 0x00FFFFFF, CLR_INVALID);
 }
 
 COLORREF WINAPI GetBkColor(HDC hdc)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    return dc == nullptr ? CLR_INVALID : dc->state.bkColor;
+    return Read(hdc, &DcState::bkColor, CLR_INVALID);
 }
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    if (dc == nullptr)
-        return CLR_INVALID;
-    return std::exchange(dc->state.textColor, color & 0x00FFFFFF);
+    return Exchange(hdc, &DcState::textColor, color & 0x00FFFFFF, CLR_INVALID);
 }
 
 COLORREF WINAPI GetTextColor(HDC hdc)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    return dc == nullptr ? CLR_INVALID : dc->state.textColor;
+    return Read(hdc, &DcState::textColor, CLR_INVALID);
 }
 
 int WINAPI SetBkMode(HDC hdc, int mode)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    if (dc == nullptr)
-        return 0;
-    if (mode != OPAQUE && mode != TRANSPARENT)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    return std::exchange(dc->state.bkMode, mode);
+    return Exchange(hdc, &DcState::bkMode, mode, 0, mode == OPAQUE || mode == TRANSPARENT);
 }
 
 int WINAPI GetBkMode(HDC hdc)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    return dc == nullptr ? 0 : dc->state.bkMode;
+    return Read(hdc, &DcState::bkMode, 0);
 }
 
 int WINAPI SetROP2(HDC hdc, int rop2)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    if (dc == nullptr)
-        return 0;
-    if (rop2 < R2_BLACK || rop2 > R2_WHITE)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    return std::exchange(dc->state.rop2, rop2);
+    return Exchange(hdc, &DcState::rop2, rop2, 0, rop2 >= R2_BLACK && rop2 <= R2_WHITE);
 }
 
 int WINAPI GetROP2(HDC hdc)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    return dc == nullptr ? 0 : dc->state.rop2;
+    return Read(hdc, &DcState::rop2, 0);
 }
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    if (dc == nullptr)
-        return GDI_ERROR;
-    return std::exchange(dc->state.textAlign, align);
+    return Exchange(hdc, &DcState::textAlign, align, GDI_ERROR);
 }
 
 UINT WINAPI GetTextAlign(HDC hdc)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    return dc == nullptr ? GDI_ERROR : dc->state.textAlign;
+    return Read(hdc, &DcState::textAlign, GDI_ERROR);
 }
 
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt)

@@ -14,20 +14,25 @@ PixelStore::PixelStore(int width, int height)
 {
 }
 
+// Most areas lie inside the written pixels whole, and are answered before
+// being cut to the bounds.
+bool PixelStore::Written(const RECT& area) const
+{
+    return Contains(m_written, area) || Contains(m_written, Intersect(area, Bounds()));
+}
+
 void PixelStore::ReadyToRead(const RECT& area)
 {
-    if (!Contains(m_written, area) && !Contains(m_written, Intersect(area, Bounds())))
+    if (!Written(area))
         FillUnwritten();
 }
 
 void PixelStore::ReadyToOverwrite(const RECT& area)
 {
-    const RECT& w = m_written;
-    if (Contains(w, area))
+    if (Written(area))
         return;
     const RECT a = Intersect(area, Bounds());
-    if (Contains(w, a))
-        return;
+    const RECT& w = m_written;
     // The written pixels stay one rectangle while each new area covers them,
     // or lies beside them with the same rows or the same columns (the slots
     // of a strip, the rows of a picture).

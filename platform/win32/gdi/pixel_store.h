@@ -1,8 +1,9 @@
 // A bitmap's pixels: 32-bit XRGB (0x00RRGGBB), one per element, rows top to
 // bottom. A new bitmap reads as all zero (black), but its zeros are written
-// only when something reads a pixel that was never written: the bitmaps a
-// program overwrites whole before reading them (a compose bitmap, a loaded
-// picture, a key's work bitmap) are never filled at all.
+// only when something reads a pixel that was never written, or a write leaves
+// the written pixels no longer one rectangle: the bitmaps a program overwrites
+// whole before reading them (a compose bitmap, a loaded picture, a key's work
+// bitmap) are never filled at all.
 #pragma once
 
 #include "../windef.h"
@@ -38,6 +39,7 @@ public:
 
 private:
     RECT Bounds() const { return RECT{0, 0, m_width, m_height}; }
+    bool Written(const RECT& area) const;
     void FillUnwritten();
 
     int m_width;

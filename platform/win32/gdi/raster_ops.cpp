@@ -39,9 +39,9 @@ struct MonoToColor
 // destination never overlaps the source (BlitDevice copies a source that
 // shares the destination's bitmap), which __restrict tells the compiler.
 // Pixels hold 24 bits, so only the operations that invert an input keep their
-// results to the colour bits (ColorBits).
-// A block wider than 8 is two halves: the compiler unrolls a loop of 8 whole
-// into vector instructions, but keeps a loop of 16 a loop.
+// results to the colour bits (ColorBits). A block wider than 8 is two halves:
+// the compiler unrolls a loop of 8 whole into vector instructions, but keeps
+// a loop of 16 a loop.
 template <int Width, class Read, class Op>
 void SourceBlock(U* __restrict dst, const U* __restrict src, Read read, Op op)
 {
@@ -232,19 +232,6 @@ void Apply(unsigned ropIndex, DstRows dst, SrcRows src, Read read, U p, int w, i
 }
 
 } // namespace
-
-std::uint32_t SourceFormat::operator()(std::uint32_t s) const
-{
-    switch (conversion)
-    {
-    case Conversion::ColorToMono:
-        return ColorToMono{background}(s);
-    case Conversion::MonoToColor:
-        return MonoToColor{text, background}(s);
-    default:
-        return s;
-    }
-}
 
 std::uint32_t RopPixel(unsigned ropIndex, std::uint32_t p, std::uint32_t s, std::uint32_t d)
 {

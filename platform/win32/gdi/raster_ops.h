@@ -66,12 +66,10 @@ struct SourceFormat
     Conversion conversion = Conversion::None;
     std::uint32_t text = 0;
     std::uint32_t background = 0;
-
-    // A source pixel as the destination takes it.
-    std::uint32_t operator()(std::uint32_t s) const;
 };
 
-// dst = RopPixel(rop, pattern, from(src), dst) for `width` x `height` pixels.
+// dst = RopPixel(rop, pattern, src as `from` converts it, dst) for `width` x
+// `height` pixels.
 // Pixels and the pattern hold 24 bits (0x00RRGGBB), and so do the results.
 // src may be empty only when the operation does not read it, and never
 // overlaps dst.
