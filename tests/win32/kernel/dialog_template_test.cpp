@@ -79,20 +79,26 @@ TEST(DialogTemplate, ExtendedTemplateFieldByField)
 TEST(DialogTemplate, ClassicTemplateWithoutFont)
 {
     test::Bytes b;
-    b.u32(0x80C80080).u32(0).u16(1).u16(0).u16(0).u16(100).u16(50);
+    // The classic form puts the style before the extended style, the
+    // extended one the other way round.
+    b.u32(0x80C80080).u32(0x00000008).u16(1).u16(0).u16(0).u16(100).u16(50);
     b.u16(0).u16(0).u16(0); // no menu, default class, no title
     b.align4();
-    b.u32(0x50000000).u32(0).u16(1).u16(2).u16(3).u16(4).u16(0xBEEF);
+    b.u32(0x50000000).u32(0x00000200).u16(1).u16(2).u16(3).u16(4).u16(0xBEEF);
     b.text(u"Edit").text(u"x").u16(4).u16(0x1234); // creation data counts its size word
     const std::vector<BYTE> bytes = b;
     const auto dialog = ParseDialogTemplate(bytes);
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->extended);
     EXPECT_FALSE(dialog->hasFont);
+    EXPECT_EQ(dialog->style, 0x80C80080u);
+    EXPECT_EQ(dialog->exStyle, 0x00000008u);
     EXPECT_EQ(dialog->menu.kind, NameOrOrdinal::Kind::None);
     EXPECT_EQ(dialog->windowClass.kind, NameOrOrdinal::Kind::None);
     EXPECT_TRUE(dialog->title.empty());
     ASSERT_EQ(dialog->items.size(), 1u);
+    EXPECT_EQ(dialog->items[0].style, 0x50000000u);
+    EXPECT_EQ(dialog->items[0].exStyle, 0x00000200u);
     EXPECT_EQ(dialog->items[0].id, 0xBEEFu);
     EXPECT_EQ(dialog->items[0].windowClass, NameOrOrdinal::OfName(u"Edit"));
     EXPECT_EQ(dialog->items[0].creationData.size(), 2u);
