@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using orva::kernel::ParseDib;
 using orva::kernel::ParseIconImage;
 using test::Bytes;
@@ -80,6 +83,38 @@ TEST(Dib, EveryDepthReadsItsPixels)
         EXPECT_EQ(dib->ColorAt(0, 0), c.first) << c.bits;
         EXPECT_EQ(dib->ColorAt(1, 0), c.second) << c.bits;
     }
+}
+
+// A row's indexes at once are each pixel's own, across partly used bytes and
+// in both storage orders; a picture without a palette has none.
+TEST(Dib, RowIndexesAreThePixelsIndexes)
+{
+    for (WORD bits : std::vector<WORD>{1, 4, 8, 24})
+        for (std::int32_t height : {2, -2})
+        {
+            SCOPED_TRACE(std::to_string(bits) + " bits, height " + std::to_string(height));
+            const std::int32_t width = 11;
+            Bytes b = info_header(width, height, bits, 0, bits <= 8 ? 2 : 0);
+            if (bits <= 8)
+                b.u32(0x00010203).u32(0x00040506);
+            const std::size_t stride = orva::kernel::DibStride(width, bits);
+            for (std::size_t i = 0; i < 2 * stride; ++i)
+                b.u8(static_cast<BYTE>(bits == 8 ? i % 2 : 0x5A + 37 * i));
+            const std::vector<BYTE> bytes = b;
+            const auto dib = ParseDib(bytes);
+            ASSERT_TRUE(dib);
+            for (LONG y = 0; y < 2; ++y)
+            {
+                std::vector<BYTE> row(static_cast<std::size_t>(width), 0xEE);
+                dib->IndexesOfRow(y, row);
+                for (LONG x = 0; x < width; ++x)
+                    EXPECT_EQ(row[static_cast<std::size_t>(x)], bits <= 8 ? dib->IndexAt(x, y) : 0)
+                        << "pixel " << x << ", " << y;
+            }
+            std::vector<BYTE> first(3, 0xEE);
+            dib->IndexesOfRow(0, first);
+            EXPECT_EQ(first[2], dib->IndexAt(2, 0)) << "a shorter row takes the first pixels";
+        }
 }
 
 TEST(Dib, BitfieldsMasksFollowTheInfoHeader)
