@@ -23,10 +23,9 @@ struct HandleLayout
 template <class T> class HandleTable
 {
 public:
-    constexpr explicit HandleTable(HandleLayout layout)
-        : m_layout(layout), m_slots(layout.firstSlot)
-    {
-    }
+    // Allocates nothing, so that a table can be initialised as a constant;
+    // the reserved slots are made with the first object.
+    constexpr explicit HandleTable(HandleLayout layout) : m_layout(layout) {}
 
     // Takes the object; returns its handle, or 0 when every slot is in use.
     std::uintptr_t Add(std::unique_ptr<T> object)
@@ -39,6 +38,8 @@ public:
         }
         else
         {
+            if (m_slots.size() < m_layout.firstSlot)
+                m_slots.resize(m_layout.firstSlot);
             if (m_slots.size() > kSlotMask)
                 return 0;
             index = m_slots.size();

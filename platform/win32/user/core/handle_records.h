@@ -18,7 +18,7 @@ namespace orva::user
 template <class Record, class Handle> class HandleRecords
 {
 public:
-    HandleRecords(win32::HandleLayout layout, DWORD invalidHandleError)
+    constexpr HandleRecords(win32::HandleLayout layout, DWORD invalidHandleError)
         : m_table(layout), m_invalidHandleError(invalidHandleError)
     {
     }

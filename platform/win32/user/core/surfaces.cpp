@@ -7,6 +7,7 @@
 #include "gdi/window_surface.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace orva::user
 {
@@ -92,6 +93,16 @@ host::SurfaceArea AreaOfSurface(host::SurfaceId surface, host::Point screen)
     return host::SurfaceArea::Other;
 }
 
+// A bitmap's size, asked without reading its pixels, which a surface not yet
+// painted would have to fill first.
+std::optional<SIZE> BitmapSize(HBITMAP bitmap)
+{
+    BITMAP info{};
+    if (bitmap == nullptr || GetObjectA(bitmap, sizeof info, &info) != sizeof info)
+        return std::nullopt;
+    return SIZE{info.bmWidth, info.bmHeight};
+}
+
 } // namespace
 
 bool CreateSurface(Window& top)
@@ -125,12 +136,11 @@ void PlaceSurface(Window& top)
         return;
     const int width = std::max(1, Width(top.window));
     const int height = std::max(1, Height(top.window));
-    const auto pixels = gdi::ReadBitmapPixels(top.surface);
-    if (pixels && (pixels->width != width || pixels->height != height))
+    const auto size = BitmapSize(top.surface);
+    if (size && (size->cx != width || size->cy != height))
     {
         HBITMAP next = NewSurfaceBitmap(width, height);
-        const auto fresh = gdi::ReadBitmapPixels(next);
-        if (next != nullptr && fresh)
+        if (BitmapSize(next))
         {
             // Keep what still fits; the window repaints the rest.
             HDC from = CreateCompatibleDC(nullptr);
@@ -138,7 +148,7 @@ void PlaceSurface(Window& top)
             HGDIOBJ oldFrom = SelectObject(from, top.surface);
             HGDIOBJ oldTo = SelectObject(to, next);
             if (oldFrom != nullptr && oldTo != nullptr)
-                BitBlt(to, 0, 0, std::min(width, pixels->width), std::min(height, pixels->height),
+                BitBlt(to, 0, 0, std::min<int>(width, size->cx), std::min<int>(height, size->cy),
                        from, 0, 0, SRCCOPY);
             SelectObject(from, oldFrom);
             SelectObject(to, oldTo);

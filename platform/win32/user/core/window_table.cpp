@@ -16,10 +16,14 @@ namespace
 constexpr win32::HandleLayout kLayout{.tag = 0, .lastGeneration = 0xFFFF, .firstSlot = 1};
 constexpr std::uintptr_t kDesktopValue = 0x00010000; // slot 0, generation 1
 
+// Initialised as a constant, so a look-up needs no guard for a static made
+// on first use, and the table is there before any static object that makes
+// a window.
+constinit HandleRecords<Window, HWND> g_windows{kLayout, ERROR_INVALID_WINDOW_HANDLE};
+
 HandleRecords<Window, HWND>& Windows()
 {
-    static HandleRecords<Window, HWND> windows{kLayout, ERROR_INVALID_WINDOW_HANDLE};
-    return windows;
+    return g_windows;
 }
 
 } // namespace

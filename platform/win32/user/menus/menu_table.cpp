@@ -17,10 +17,12 @@ namespace
 constexpr win32::HandleLayout kLayout{
     .tag = std::uintptr_t{0x4D} << 24, .lastGeneration = 0xFF, .firstSlot = 1};
 
+// Initialised as a constant, as the window table is.
+constinit HandleRecords<Menu, HMENU> g_menus{kLayout, ERROR_INVALID_MENU_HANDLE};
+
 HandleRecords<Menu, HMENU>& Menus()
 {
-    static HandleRecords<Menu, HMENU> menus{kLayout, ERROR_INVALID_MENU_HANDLE};
-    return menus;
+    return g_menus;
 }
 
 bool FindByCommand(Menu& menu, UINT id, ItemRef& out, int depth)
