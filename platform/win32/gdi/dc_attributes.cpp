@@ -174,13 +174,7 @@ UINT WINAPI GetTextAlign(HDC hdc)
 
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    if (dc == nullptr)
-        return FALSE;
-    if (lppt != nullptr)
-        *lppt = dc->state.viewportOrg;
-    dc->state.viewportOrg = POINT{x, y};
-    return TRUE;
+    return MoveDcPoint(hdc, &DcState::viewportOrg, lppt, [x, y](POINT) { return POINT{x, y}; });
 }
 
 BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint)
@@ -194,23 +188,11 @@ BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint)
 
 BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    if (dc == nullptr)
-        return FALSE;
-    if (lppt != nullptr)
-        *lppt = dc->state.viewportOrg;
-    dc->state.viewportOrg.x += x;
-    dc->state.viewportOrg.y += y;
-    return TRUE;
+    return MoveDcPoint(hdc, &DcState::viewportOrg, lppt,
+                       [x, y](POINT p) { return POINT{p.x + x, p.y + y}; });
 }
 
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    if (dc == nullptr)
-        return FALSE;
-    if (lppt != nullptr)
-        *lppt = dc->state.brushOrg;
-    dc->state.brushOrg = POINT{x, y};
-    return TRUE;
+    return MoveDcPoint(hdc, &DcState::brushOrg, lppt, [x, y](POINT) { return POINT{x, y}; });
 }

@@ -14,6 +14,21 @@ namespace orva::gdi
 // The DC behind a handle; otherwise null, with ERROR_INVALID_HANDLE set.
 DeviceContext* CheckedDC(HDC hdc);
 
+// Moves one of a DC's points (an origin, the current position) to what
+// `next` makes of it, giving the old one in `previous` when asked: the shape
+// of SetViewportOrgEx, OffsetViewportOrgEx, SetBrushOrgEx and MoveToEx.
+template <class Next> BOOL MoveDcPoint(HDC hdc, POINT DcState::*point, LPPOINT previous, Next next)
+{
+    DeviceContext* dc = CheckedDC(hdc);
+    if (dc == nullptr)
+        return FALSE;
+    POINT& p = dc->state.*point;
+    if (previous != nullptr)
+        *previous = p;
+    p = next(p);
+    return TRUE;
+}
+
 // The bitmap a DC draws on: its surface, or the bitmap selected into it.
 inline Bitmap* TargetOf(DeviceContext& dc)
 {

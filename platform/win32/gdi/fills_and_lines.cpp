@@ -78,13 +78,7 @@ BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc)
 
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    if (dc == nullptr)
-        return FALSE;
-    if (lppt != nullptr)
-        *lppt = dc->state.currentPos;
-    dc->state.currentPos = POINT{x, y};
-    return TRUE;
+    return MoveDcPoint(hdc, &DcState::currentPos, lppt, [x, y](POINT) { return POINT{x, y}; });
 }
 
 BOOL WINAPI LineTo(HDC hdc, int x, int y)
