@@ -189,7 +189,9 @@ BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint)
 BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
 {
     return MoveDcPoint(hdc, &DcState::viewportOrg, lppt,
-                       [x, y](POINT p) { return POINT{p.x + x, p.y + y}; });
+                       [x, y](POINT p) {
+                           return POINT{p.x + x, p.y + y};
+                       });
 }
 
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt)
