@@ -6,6 +6,7 @@
 #include "../winerror.h"
 #include "ansi_text.h"
 #include "module_registry.h"
+#include "resource_bytes.h"
 #include "string_table.h"
 
 #include <charconv>
@@ -123,6 +124,25 @@ const ResEntry* CheckedEntry(HMODULE module, HRSRC resource)
 }
 
 } // namespace
+
+std::span<const BYTE> orva::kernel::TemplateBytesAt(HMODULE module, const void* address)
+{
+    const auto* at = static_cast<const BYTE*>(address);
+    for (HMODULE candidate : {module, MainModule()})
+    {
+        ModuleResources resources;
+        if (!FindModuleResources(candidate, resources) || resources.entries == nullptr)
+            continue;
+        for (const ResEntry& e : *resources.entries)
+        {
+            const BYTE* begin = e.data.data();
+            const BYTE* end = begin + e.data.size();
+            if (at >= begin && at < end)
+                return {at, static_cast<std::size_t>(end - at)};
+        }
+    }
+    return {at, kLargestLooseTemplate};
+}
 
 HRSRC WINAPI FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType)
 {

@@ -7,6 +7,7 @@
 
 #include "user/core/window_system.h"
 
+#include "kernel/resource_bytes.h"
 #include "kernel/winbase.h"
 #include "winerror.h"
 
@@ -107,8 +108,9 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDia
         return -1;
     }
     const HWND owner = OwnerFor(hWndParent);
-    HWND dialog = CreateFromTemplate(hInstance, TemplateBytesAt(hInstance, hDialogTemplate), owner,
-                                     lpDialogFunc, dwInitParam, DialogRun::Modal);
+    HWND dialog =
+        CreateFromTemplate(hInstance, orva::kernel::TemplateBytesAt(hInstance, hDialogTemplate),
+                           owner, lpDialogFunc, dwInitParam, DialogRun::Modal);
     if (dialog == nullptr)
         return -1;
     return RunModal(dialog, owner);

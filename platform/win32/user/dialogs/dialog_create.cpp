@@ -8,7 +8,7 @@
 
 #include "kernel/ansi_text.h"
 #include "kernel/dialog_template.h"
-#include "kernel/module_registry.h"
+#include "kernel/resource_bytes.h"
 
 #include "kernel/winbase.h"
 #include "winerror.h"
@@ -26,10 +26,6 @@ namespace
 using kernel::DialogItemTemplate;
 using kernel::DialogTemplate;
 using kernel::NameOrOrdinal;
-
-// A template by address outside any resource is trusted as far as this; a
-// well-formed one ends long before.
-constexpr std::size_t kLargestLooseTemplate = 256 * 1024;
 
 // How many screens wide or high a dialog or control may be; anything larger
 // is refused as the nonsense it is.
@@ -440,25 +436,6 @@ HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND pa
     return ShowIfVisible(dialog, t) ? dialog : nullptr;
 }
 
-std::span<const BYTE> TemplateBytesAt(HINSTANCE instance, const void* address)
-{
-    const auto* at = static_cast<const BYTE*>(address);
-    for (HMODULE module : {static_cast<HMODULE>(instance), kernel::MainModule()})
-    {
-        kernel::ModuleResources resources;
-        if (!kernel::FindModuleResources(module, resources) || resources.entries == nullptr)
-            continue;
-        for (const kernel::ResEntry& e : *resources.entries)
-        {
-            const BYTE* begin = e.data.data();
-            const BYTE* end = begin + e.data.size();
-            if (at >= begin && at < end)
-                return {at, static_cast<std::size_t>(end - at)};
-        }
-    }
-    return {at, kLargestLooseTemplate};
-}
-
 std::span<const BYTE> NamedTemplateBytes(HINSTANCE instance, LPCSTR name)
 {
     HRSRC found = FindResourceA(instance, name, RT_DIALOG);
@@ -485,8 +462,8 @@ HWND WINAPI CreateDialogIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA lpTe
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    return CreateFromTemplate(hInstance, TemplateBytesAt(hInstance, lpTemplate), hWndParent,
-                              lpDialogFunc, dwInitParam);
+    return CreateFromTemplate(hInstance, orva::kernel::TemplateBytesAt(hInstance, lpTemplate),
+                              hWndParent, lpDialogFunc, dwInitParam);
 }
 
 HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,

@@ -58,9 +58,6 @@ enum class DialogRun
 // with nothing left behind.
 HWND CreateFromTemplate(HINSTANCE instance, std::span<const BYTE> bytes, HWND parent, DLGPROC proc,
                         LPARAM param, DialogRun run = DialogRun::Modeless);
-// The bytes of a template given by address: held to the resource it lies
-// in, else as many as its structure could span.
-std::span<const BYTE> TemplateBytesAt(HINSTANCE instance, const void* address);
 // The bytes of the RT_DIALOG resource `name`; empty, with the error set, if
 // there is none.
 std::span<const BYTE> NamedTemplateBytes(HINSTANCE instance, LPCSTR name);

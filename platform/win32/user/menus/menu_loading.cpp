@@ -4,7 +4,6 @@
 
 #include "kernel/ansi_text.h"
 #include "kernel/menu_template.h"
-#include "kernel/module_registry.h"
 #include "kernel/resource_bytes.h"
 #include "kernel/winbase.h"
 #include "winerror.h"
@@ -18,10 +17,6 @@ namespace
 // made as plain strings: popup menus draw every item themselves.
 constexpr UINT kTemplateOptions =
     MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_MENUBREAK | MF_MENUBARBREAK | MF_HELP;
-
-// A template in memory is read only as far as its items go; one inside a
-// resource of the main module is also bounded by that resource.
-constexpr std::size_t kLargestLooseTemplate = 256 * 1024;
 
 bool AddItems(HMENU menu, const std::vector<kernel::MenuTemplateItem>& items)
 {
@@ -70,21 +65,6 @@ HMENU MenuFromTemplate(std::span<const BYTE> bytes)
     return menu;
 }
 
-std::span<const BYTE> TemplateBytesAt(const void* address)
-{
-    const auto* at = static_cast<const BYTE*>(address);
-    kernel::ModuleResources resources;
-    if (kernel::FindModuleResources(kernel::MainModule(), resources) && resources.entries != nullptr)
-        for (const kernel::ResEntry& e : *resources.entries)
-        {
-            const BYTE* begin = e.data.data();
-            const BYTE* end = begin + e.data.size();
-            if (at >= begin && at < end)
-                return {at, static_cast<std::size_t>(end - at)};
-        }
-    return {at, kLargestLooseTemplate};
-}
-
 } // namespace
 
 HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName)
@@ -102,5 +82,5 @@ HMENU WINAPI LoadMenuIndirectA(const MENUTEMPLATEA* lpMenuTemplate)
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    return MenuFromTemplate(TemplateBytesAt(lpMenuTemplate));
+    return MenuFromTemplate(kernel::TemplateBytesAt(nullptr, lpMenuTemplate));
 }
