@@ -50,6 +50,40 @@ RECT ToDeviceRect(const DeviceContext& dc, int left, int top, int right, int bot
     return RECT{left + o.x, top + o.y, right + o.x, bottom + o.y};
 }
 
+// What is left of r with `cut` taken out: r itself, or the bands above and
+// below the cut, then its sides.
+void AppendDifference(const RECT& r, const RECT& cut, std::vector<RECT>& next)
+{
+    const RECT c = Intersect(r, cut);
+    if (Empty(c))
+    {
+        next.push_back(r);
+        return;
+    }
+    if (r.top < c.top)
+        next.push_back(RECT{r.left, r.top, r.right, c.top});
+    if (c.bottom < r.bottom)
+        next.push_back(RECT{r.left, c.bottom, r.right, r.bottom});
+    if (r.left < c.left)
+        next.push_back(RECT{r.left, c.top, c.left, c.bottom});
+    if (c.right < r.right)
+        next.push_back(RECT{c.right, c.top, r.right, c.bottom});
+}
+
+// The program's clip made anew from each of its rectangles and `rect` (in
+// logical units), as `cut` makes them; ERROR for a DC that is not one.
+template <class Cut> int CutProgramClip(HDC hdc, RECT rect, Cut cut)
+{
+    DeviceContext* dc = CheckedDC(hdc);
+    if (dc == nullptr)
+        return ERROR;
+    const RECT device = ToDeviceRect(*dc, rect.left, rect.top, rect.right, rect.bottom);
+    std::vector<RECT> next;
+    for (const RECT& r : CurrentProgramClip(*dc))
+        cut(r, device, next);
+    return ReplaceProgramClip(*dc, std::move(next));
+}
+
 } // namespace
 
 const std::vector<RECT>& ClipRects(DeviceContext& dc)
@@ -97,43 +131,17 @@ using namespace orva::gdi;
 
 int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    if (dc == nullptr)
-        return ERROR;
-    RECT cut = ToDeviceRect(*dc, left, top, right, bottom);
-    std::vector<RECT> next;
-    for (const RECT& r : CurrentProgramClip(*dc))
-        if (RECT c = Intersect(r, cut); !Empty(c))
-            next.push_back(c);
-    return ReplaceProgramClip(*dc, std::move(next));
+    return CutProgramClip(hdc, RECT{left, top, right, bottom},
+                          [](const RECT& r, const RECT& cut, std::vector<RECT>& next)
+                          {
+                              if (RECT c = Intersect(r, cut); !Empty(c))
+                                  next.push_back(c);
+                          });
 }
 
 int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)
 {
-    DeviceContext* dc = CheckedDC(hdc);
-    if (dc == nullptr)
-        return ERROR;
-    RECT cut = ToDeviceRect(*dc, left, top, right, bottom);
-    std::vector<RECT> next;
-    for (const RECT& r : CurrentProgramClip(*dc))
-    {
-        RECT c = Intersect(r, cut);
-        if (Empty(c))
-        {
-            next.push_back(r);
-            continue;
-        }
-        // What is left of r: the bands above and below the cut, then its sides.
-        if (r.top < c.top)
-            next.push_back(RECT{r.left, r.top, r.right, c.top});
-        if (c.bottom < r.bottom)
-            next.push_back(RECT{r.left, c.bottom, r.right, r.bottom});
-        if (r.left < c.left)
-            next.push_back(RECT{r.left, c.top, c.left, c.bottom});
-        if (c.right < r.right)
-            next.push_back(RECT{c.right, c.top, r.right, c.bottom});
-    }
-    return ReplaceProgramClip(*dc, std::move(next));
+    return CutProgramClip(hdc, RECT{left, top, right, bottom}, AppendDifference);
 }
 
 int WINAPI GetClipBox(HDC hdc, LPRECT lprect)
