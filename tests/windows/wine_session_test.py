@@ -51,6 +51,11 @@ from calculator_look import (ALEPH, BACKGROUND, BETH, DELETE, FINAL_KAPH, GLYPH_
 from x_session import Timeout, XServer, end_on_signals, wait_until  # noqa: E402
 
 MAIN_DIALOG, ABOUT_BOX = (301, 142), (206, 82)  # template sizes in dialog units
+# The calculator's client area in pixels: its template in the dialog units of
+# 12-point MS Sans Serif, as Windows and the stand-in both lay it out.
+MAIN_CLIENT = (677, 355)
+# How Windows lists MS Sans Serif's raster sizes among its fonts.
+DIALOG_FONT_ENTRY = "MS Sans Serif 8,10,12,14,18,24"
 
 # Controls by their template rectangles (x, y, width, height) in dialog units.
 MAIN_CONTROLS = {"result": (126, 22, 49, 11), "hover": (88, 129, 126, 10),
@@ -117,10 +122,17 @@ class Failure(Exception):
 
 class Wine:
     """A fresh Wine prefix in a temporary folder, made once, with the classic
-    colours and Wine's own window frames; close() ends its wineserver and
-    removes it."""
+    colours, Wine's own window frames and Windows' MS Sans Serif in its Fonts
+    folder; close() ends its wineserver and removes it.
 
-    def __init__(self, x, loader, server, arch):
+    Windows keeps MS Sans Serif, the raster font of the calculator's dialog,
+    in its Fonts folder. A new Wine prefix holds no such file, and whether
+    Wine finds its own copy elsewhere differs between machines: where it
+    does not, it draws the dialog in some fontconfig face of other metrics,
+    which lays the dialog out at another size. So the prefix is given the
+    font file as Windows has it."""
+
+    def __init__(self, x, loader, server, arch, dialog_font):
         self.x = x
         self.loader, self.server = loader, server
         self.folder = tempfile.mkdtemp(prefix="orvanume-wine-")
@@ -137,13 +149,17 @@ class Wine:
         try:
             self.wine("wineboot", "--init", timeout=WINE_TIMEOUT)
             self.run(self.server, "--wait", timeout=WINE_TIMEOUT)
-            colors = os.path.join(self.folder, "desktop.reg")
-            with open(colors, "w") as f:
+            fonts = os.path.join(self.environment["WINEPREFIX"], "drive_c", "windows", "Fonts")
+            shutil.copyfile(dialog_font, os.path.join(fonts, os.path.basename(dialog_font)))
+            settings = os.path.join(self.folder, "desktop.reg")
+            with open(settings, "w") as f:
                 f.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Colors]\n")
                 for name, rgb in CLASSIC_COLORS.items():
                     f.write(f'"{name}"="{rgb[0]} {rgb[1]} {rgb[2]}"\n')
                 f.write('\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Decorated"="N"\n')
-            self.wine("regedit", "/S", colors)
+                f.write("\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\n"
+                        f'"{DIALOG_FONT_ENTRY}"="{os.path.basename(dialog_font)}"\n')
+            self.wine("regedit", "/S", settings)
         except BaseException:
             self.close()
             raise
@@ -298,7 +314,8 @@ class WindowsBuild:
         # The program keeps its file name, which is its application name.
         self.exe = os.path.join(work, "ORVANUME.exe")
         shutil.copyfile(options.exe, self.exe)
-        self.wine = Wine(x, options.wine, options.wineserver, options.wine_arch)
+        self.wine = Wine(x, options.wine, options.wineserver, options.wine_arch,
+                         options.dialog_font)
 
     def start(self):
         return self.x.start([self.wine.loader, self.exe], **self.wine.environment)
@@ -457,6 +474,12 @@ class Calculator:
             return (client, found[0]) if len(found) == 1 else None
         self.client, self.origin = wait_until(f"the {build.name} build's keyboard", laid_out,
                                               EXPECT_TIMEOUT)
+        if tuple(self.client[2:]) != MAIN_CLIENT:
+            saved = os.path.join(session.work, f"{build.name}-laid-out.png")
+            pictures.write_png(saved, self.picture())
+            raise Failure(f"the {build.name} build lays its client area out at "
+                          f"{self.client[2]} x {self.client[3]}, not {MAIN_CLIENT[0]} x "
+                          f"{MAIN_CLIENT[1]}: its dialog font is not MS Sans Serif ({saved})")
         self.digits = {}  # the result field's glyphs by digit, once learned
 
     def _main_window(self):
@@ -931,6 +954,8 @@ def main():
     parser.add_argument("--wine", required=True)
     parser.add_argument("--wineserver", required=True)
     parser.add_argument("--wine-arch", required=True, choices=("win32", "win64"))
+    parser.add_argument("--dialog-font", required=True,
+                        help="MS Sans Serif as Windows has it (sserife.fon)")
     parser.add_argument("--linux-program", required=True)
     parser.add_argument("--art", required=True)
     parser.add_argument("--work", required=True)
