@@ -155,6 +155,59 @@ TEST_F(Input, AThirdQuickClickStartsOver)
     DestroyWindow(top);
 }
 
+// A press that reaches no window between two quick clicks on one spot still
+// comes between them: the second click is no double click. (A person who
+// clicked the caption icon, then the disabled calculator behind a box, and
+// the icon again saw the calculator close.)
+struct PressBetween
+{
+    const char* name;
+    bool disabled;         // the other window is disabled
+    LRESULT mouseActivate; // what the other window answers to WM_MOUSEACTIVATE
+};
+
+class PressesBetween : public Input, public ::testing::WithParamInterface<PressBetween>
+{
+};
+
+TEST_P(PressesBetween, EndADoubleClickInTheMaking)
+{
+    const PressBetween& c = GetParam();
+    HWND other = CreateTopLevel(100, 0, 100, 100, WS_POPUP | WS_VISIBLE);
+    HWND top = CreateTopLevel(0, 0, 100, 100, WS_POPUP | WS_VISIBLE, RecorderClass(CS_DBLCLKS));
+    log.Handle(other,
+               [&c](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT>
+               {
+                   if (m == WM_MOUSEACTIVATE)
+                       return c.mouseActivate;
+                   return std::nullopt;
+               });
+    EnableWindow(other, !c.disabled);
+    RunUntilIdle();
+    ASSERT_EQ(GetActiveWindow(), top);
+    host.Click({50, 50});
+    host.AdvanceClock(100);
+    host.Click({150, 50});
+    host.AdvanceClock(100);
+    host.Click({50, 50});
+    RunUntilIdle();
+    std::vector<UINT> presses;
+    for (const auto& e : log.Entries())
+        if (e.hwnd == top && (e.message == WM_LBUTTONDOWN || e.message == WM_LBUTTONDBLCLK))
+            presses.push_back(e.message);
+    EXPECT_THAT(MessageNames(presses), ElementsAre("WM_LBUTTONDOWN", "WM_LBUTTONDOWN"));
+    DestroyWindow(top);
+    DestroyWindow(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PressesBetween,
+    ::testing::Values(PressBetween{"OnAnotherWindow", false, MA_ACTIVATE},
+                      PressBetween{"OnADisabledWindow", true, MA_ACTIVATE},
+                      PressBetween{"EatenByActivation", false, MA_ACTIVATEANDEAT},
+                      PressBetween{"EatenWithoutActivation", false, MA_NOACTIVATEANDEAT}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 // A handler may destroy the window while the pointer's message is on its
 // way: the window itself answering WM_SETCURSOR, or its parent, which the
 // default handling asks first. The message is then dropped (the event may
@@ -163,9 +216,17 @@ TEST_F(Input, AWindowDestroyedWhileSettingTheCursorGetsNoMouseMessage)
 {
     using Send = void (*)(orva::host::HeadlessHost&);
     const std::vector<std::pair<const char*, Send>> events{
-        {"move", [](orva::host::HeadlessHost& h) { h.MoveMouse({150, 150}); }},
-        {"press", [](orva::host::HeadlessHost& h) { h.Press({150, 150}); }},
-        {"release", [](orva::host::HeadlessHost& h) { h.Release({150, 150}); }}};
+        {"move",
+         [](orva::host::HeadlessHost& h) {
+             h.MoveMouse({150, 150});
+         }},
+        {"press",
+         [](orva::host::HeadlessHost& h) {
+             h.Press({150, 150});
+         }},
+        {"release", [](orva::host::HeadlessHost& h) {
+             h.Release({150, 150});
+         }}};
     HWND top = CreateTopLevel(100, 100, 200, 100);
     RunUntilIdle();
     for (const bool byParent : {false, true})
@@ -174,7 +235,8 @@ TEST_F(Input, AWindowDestroyedWhileSettingTheCursorGetsNoMouseMessage)
             SCOPED_TRACE(std::string(name) + (byParent ? " by the parent" : " by itself"));
             HWND child = CreateChild(top, 5, 20, 20, 100, 50);
             log.Handle(byParent ? top : child,
-                       [child](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                       [child](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT>
+                       {
                            if (msg != WM_SETCURSOR || !IsWindow(child))
                                return std::nullopt;
                            DestroyWindow(child);

@@ -155,6 +155,18 @@ bool ActivateByPress(const PointerTarget& target, UINT mouseMessage)
     return LookUpWindow(target.hwnd) != nullptr;
 }
 
+// Whether the pointer's event goes on to a window: one is under the pointer
+// (or has the capture), it takes the cursor, and a press is not eaten by the
+// activation it brings.
+bool Delivered(const PointerTarget& target, UINT mouseMessage, bool press)
+{
+    if (target.hwnd == nullptr)
+        return false;
+    if (CaptureWindow() == nullptr && !OfferCursor(target, mouseMessage, press))
+        return false;
+    return !press || ActivateByPress(target, mouseMessage);
+}
+
 // Non-client messages carry the hit code and the screen point, client ones
 // the client point; a client press tells the parents first. Nothing when
 // that destroyed the window.
@@ -206,13 +218,15 @@ void RouteMouse(const host::Event& e, std::deque<MSG>& out)
     }
 
     const PointerTarget target = PointerTargetAt(p);
-    if (target.hwnd == nullptr)
-        return;
     const UINT plain = ClientMessage(e.kind, e.button, false);
-    if (CaptureWindow() == nullptr && !OfferCursor(target, plain, press))
+    if (!Delivered(target, plain, press))
+    {
+        // A press that reaches no window still comes between two clicks:
+        // the next one starts a double click afresh.
+        if (press)
+            g_lastPress.valid = false;
         return;
-    if (press && !ActivateByPress(target, plain))
-        return;
+    }
     const bool doubleClick = press && TakeDoubleClick(target, e.button, e.time, p);
     if (const std::optional<MSG> m = MouseMessage(target, e, doubleClick))
         out.push_back(*m);
