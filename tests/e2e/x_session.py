@@ -6,10 +6,12 @@ test, however it ends: normally, by an exception, by a signal, or killed
 (the kernel ends them with their parent)."""
 
 import ctypes
+import fcntl
 import os
 import re
 import select
 import signal
+import socket
 import subprocess
 import time
 
@@ -54,6 +56,37 @@ def _stop(process, grace=3):
         process.wait(grace)
 
 
+def _claim_display(number):
+    """A lock on display `number` that this process holds until it closes
+    the descriptor it returns, or None when another test holds it or some X
+    server already answers on the number."""
+    # Beside the X servers' own sockets, whatever TMPDIR says.
+    path = f"/tmp/orva-x-display-{number}.lock"
+    try:
+        claim = os.open(path, os.O_RDONLY | os.O_CREAT | os.O_CLOEXEC, 0o644)
+    except OSError:
+        return None
+    try:
+        fcntl.flock(claim, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except OSError:
+        os.close(claim)
+        return None
+    if _answered(f"\0/tmp/.X11-unix/X{number}") or _answered(f"/tmp/.X11-unix/X{number}"):
+        os.close(claim)
+        return None
+    return claim
+
+
+def _answered(address):
+    """Whether an X server listens on this Unix socket address."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(address)
+        except OSError:
+            return False
+    return True
+
+
 def end_on_signals():
     """SIGTERM, SIGINT and SIGHUP end the test through its cleanup."""
     def leave(number, _frame):
@@ -76,32 +109,69 @@ def wait_until(what, attempt, timeout, interval=0.05):
 
 
 class XServer:
-    """Xvfb on a display number it chooses itself, until close()."""
+    """Xvfb on a display number of its own, until close().
+
+    Xvfb's -displayfd search for a free number is not safe while other
+    servers start and stop beside it: a server that tries a number in use
+    and gives it up can take the socket file of the one that holds it, and
+    two tests then share one screen, each seeing the other's windows and
+    clicks. So each number is claimed first by a lock that the test holds
+    for the server's life, and only a number that no server answers on is
+    tried; Xvfb still says through -displayfd when it is ready, and a
+    server that cannot have its number ends, so the next one is tried."""
+
+    FIRST_DISPLAY = 100  # above the numbers desktops and xvfb-run use
+    DISPLAYS = 400       # numbers tried before giving up
 
     def __init__(self, width, height, log_path, timeout=20):
         self._programs = []
         self._client = None
+        self._claim = None
+        self._server = None
         self._log = open(log_path, "ab")
+        try:
+            self.display = self._start(width, height, timeout)
+        except BaseException:
+            self.close()
+            raise
+        self.width, self.height = width, height
+
+    def _start(self, width, height, timeout):
+        for number in range(self.FIRST_DISPLAY, self.FIRST_DISPLAY + self.DISPLAYS):
+            claim = _claim_display(number)
+            if claim is None:
+                continue
+            self._claim = claim
+            if self._serve(number, width, height, timeout):
+                return f":{number}"
+            self._release()
+        raise RuntimeError(f"no free X display from :{self.FIRST_DISPLAY} to "
+                           f":{self.FIRST_DISPLAY + self.DISPLAYS - 1}")
+
+    def _serve(self, number, width, height, timeout):
+        """Xvfb on the claimed number: True once it is ready, False when it
+        ended because the number was taken after all."""
         read_end, write_end = os.pipe()
         try:
             self._server = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                 "-nolisten", "tcp", "-noreset"],
+                ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+                 f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self._log,
                 stderr=self._log, preexec_fn=_end_with_parent)
             os.close(write_end)
             write_end = None
-            self.display = ":" + self._read_display(read_end, timeout)
-        except BaseException:
+            if self._read_display(read_end, timeout) is not None:
+                return True
+            self._server.wait(timeout)
+            self._server = None
+            return False
+        finally:
             if write_end is not None:
                 os.close(write_end)
-            self.close()
-            raise
-        finally:
             os.close(read_end)
-        self.width, self.height = width, height
 
     def _read_display(self, pipe, timeout):
+        """The number Xvfb names once it is ready, or None when it ended first."""
         deadline = time.monotonic() + timeout
         text = b""
         while not text.endswith(b"\n"):
@@ -110,10 +180,14 @@ class XServer:
                 raise Timeout(f"Xvfb named no display within {timeout} s")
             chunk = os.read(pipe, 64)
             if not chunk:
-                raise RuntimeError(f"Xvfb ended with status {self._server.wait(5)} "
-                                   "before naming its display")
+                return None
             text += chunk
         return text.decode().strip()
+
+    def _release(self):
+        if self._claim is not None:
+            os.close(self._claim)
+            self._claim = None
 
     def close(self):
         if self._client is not None:
@@ -122,8 +196,10 @@ class XServer:
         for program in reversed(self._programs):
             _stop(program)
         self._programs.clear()
-        if getattr(self, "_server", None) is not None:
+        if self._server is not None:
             _stop(self._server)
+            self._server = None
+        self._release()
         self._log.close()
 
     def environment(self, **extra):
