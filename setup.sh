@@ -14,14 +14,16 @@ RUN_PACKAGES=(
 # The 32-bit Windows build.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686)
 # Everything the test command runs besides: the tests and benchmarks, the
-# end-to-end sessions and their checks, the fuzzers, the package checks, and
+# end-to-end sessions and their checks, the fuzzers, the Debian package (its
+# Build-Depends are the program's packages and debhelper) and its checks, and
 # the Windows builds under Wine (ORVANUME.exe in Wine's 32-bit part, and a
 # 64-bit build of the same program in wine64, which also runs on machines
 # whose kernel runs no 32-bit code).
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool xclip imagemagick x11-apps x11-utils openbox
-    desktop-file-utils appstream dpkg-dev file lintian # the desktop entry, metainfo and package
+    desktop-file-utils appstream  # the desktop entry and metainfo
+    build-essential debhelper dpkg-dev lintian xauth # the package; xauth for xvfb-run
     libclang-rt-14-dev            # libFuzzer for clang
     valgrind                      # bench/callgrind_counts.sh
     "${WINDOWS_PACKAGES[@]}" wine wine32:i386 wine64 g++-mingw-w64-x86-64
@@ -90,6 +92,8 @@ test)
     echo "== plain build =="
     build build-test RelWithDebInfo "${CHECKED[@]}"
     run_tests build-test
+    echo "== the Debian package: built, checked by lintian, installed, run, removed =="
+    tests/desktop/check_debian_package.sh build-deb
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer =="
     build build-sanitize RelWithDebInfo "${CHECKED[@]}" -DORVA_SANITIZE=ON
     run_tests build-sanitize
