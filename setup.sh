@@ -11,8 +11,9 @@ RUN_PACKAGES=(
     libfreetype-dev libpng-dev fonts-wine
     libx11-dev libxkbcommon-dev   # real windows on a Linux desktop
 )
-# The 32-bit Windows build.
+# The Windows builds, 32-bit and 64-bit.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686)
+WINDOWS64_PACKAGES=(g++-mingw-w64-x86-64)
 # Everything the test command runs besides: the tests and benchmarks, the
 # end-to-end sessions and their checks, the fuzzers, the Debian package (its
 # Build-Depends are the program's packages and debhelper) and its checks, and
@@ -26,12 +27,31 @@ TEST_PACKAGES=(
     build-essential debhelper dpkg-dev lintian xauth # the package; xauth for xvfb-run
     libclang-rt-14-dev            # libFuzzer for clang
     valgrind                      # bench/callgrind_counts.sh
-    "${WINDOWS_PACKAGES[@]}" wine wine32:i386 wine64 g++-mingw-w64-x86-64
+    "${WINDOWS_PACKAGES[@]}" "${WINDOWS64_PACKAGES[@]}" wine wine32:i386 wine64
 )
 JOBS=$(nproc)
 # Every build the test command makes has its tests and treats warnings as
 # errors; a user's build does not, so a newer compiler's warning never stops it.
 CHECKED=(-DORVA_WERROR=ON -DBUILD_TESTING=ON)
+
+usage() {
+    cat <<EOF
+usage: $0 COMMAND
+
+Each command first installs the Debian packages it needs that are missing
+(with sudo unless run as root).
+
+  run        build the program in build/ (Release) and start it
+  windows    build the program for 32-bit Windows,
+             build-windows/app/ORVANUME.exe, stripped (and build/ for its art)
+  windows64  the same for 64-bit Windows, build-windows64/app/ORVANUME.exe
+  test       build and run every test: the plain build (build-test/), the
+             Debian package (build-deb/, installed and removed again), under
+             sanitizers (build-sanitize/), the fuzz targets (build-fuzz/), and
+             both Windows builds under Wine (build-windows/, build-windows64/)
+  help       show this text
+EOF
+}
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -80,12 +100,17 @@ run)
     build build Release -DBUILD_TESTING=OFF
     exec build/app/orvanume
     ;;
-windows)
-    install_packages "${WINDOWS_PACKAGES[@]}"
+windows | windows64)
+    if [ "$1" = windows ]; then
+        machine=i686 dir=build-windows packages=("${WINDOWS_PACKAGES[@]}")
+    else
+        machine=x86_64 dir=build-windows64 packages=("${WINDOWS64_PACKAGES[@]}")
+    fi
+    install_packages "${packages[@]}"
     build build Release -DBUILD_TESTING=OFF
     # What ships carries no symbols or debugging sections.
-    build_windows build-windows Release i686 build -DBUILD_TESTING=OFF -DCMAKE_EXE_LINKER_FLAGS=-s
-    echo "Built build-windows/app/ORVANUME.exe"
+    build_windows "$dir" Release "$machine" build -DBUILD_TESTING=OFF -DCMAKE_EXE_LINKER_FLAGS=-s
+    echo "Built $dir/app/ORVANUME.exe"
     ;;
 test)
     install_packages "${TEST_PACKAGES[@]}"
@@ -107,8 +132,11 @@ test)
     build_windows build-windows64 RelWithDebInfo x86_64 build-test "${CHECKED[@]}"
     run_tests build-windows64
     ;;
+help | --help | -h)
+    usage
+    ;;
 *)
-    echo "usage: $0 run|windows|test" >&2
+    usage >&2
     exit 2
     ;;
 esac
