@@ -66,8 +66,33 @@ install_packages() {
     if [[ " ${missing[*]}" == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
         as_root dpkg --add-architecture i386
     fi
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    update_package_lists
+    apt_get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Another apt or dpkg at work holds dpkg's lock for minutes; apt-get waits for
+# it when told to.
+apt_get() {
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+
+# apt-get update gives up at once on the package lists' lock, which another
+# apt-get update holds while it runs and which DPkg::Lock::Timeout does not
+# cover, so that one is waited for here, as long.
+update_package_lists() {
+    local log waited=0
+    log=$(mktemp)
+    until apt_get update 2>"$log"; do
+        cat "$log" >&2
+        if ! grep -q 'Could not get lock' "$log" || [ $waited -ge 600 ]; then
+            rm -f "$log"
+            return 1
+        fi
+        sleep 5
+        waited=$((waited + 5))
+    done
+    cat "$log" >&2
+    rm -f "$log"
 }
 
 # build DIR BUILD_TYPE [cmake options...]
