@@ -30,9 +30,14 @@ TEST_PACKAGES=(
     "${WINDOWS_PACKAGES[@]}" "${WINDOWS64_PACKAGES[@]}" wine wine32:i386 wine64
 )
 JOBS=$(nproc)
-# Every build the test command makes has its tests and treats warnings as
-# errors; a user's build does not, so a newer compiler's warning never stops it.
-CHECKED=(-DORVA_WERROR=ON -DBUILD_TESTING=ON)
+# Every build names each of the project's switches each time, so that a
+# folder two commands share (build-windows/ for 'windows' and 'test') keeps
+# nothing of the other's choice. Every build the test command makes has its
+# tests and treats warnings as errors; a user's build does not, so a newer
+# compiler's warning never stops it, and what ships is stripped.
+USER_BUILD=(-DORVA_WERROR=OFF -DBUILD_TESTING=OFF -DORVA_STRIP=OFF)
+SHIPPED=(-DORVA_WERROR=OFF -DBUILD_TESTING=OFF -DORVA_STRIP=ON)
+CHECKED=(-DORVA_WERROR=ON -DBUILD_TESTING=ON -DORVA_STRIP=OFF)
 
 usage() {
     cat <<EOF
@@ -114,15 +119,19 @@ run_tests() {
 build_windows() {
     local dir=$1 type=$2 machine=$3 host_dir=$4
     shift 4
-    build "$dir" "$type" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$machine.cmake" \
-        -DORVA_HOST_BUILD="$PWD/$host_dir" "$@"
+    # The toolchain by its full path, which the cache keeps: a relative one
+    # differs from the cached value, and then a second configure warns that
+    # it went unused (a build folder reads its toolchain once). The linker
+    # flags are emptied, since setup.sh once stripped ORVANUME.exe through them.
+    build "$dir" "$type" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-$machine.cmake" \
+        -DORVA_HOST_BUILD="$PWD/$host_dir" -DCMAKE_EXE_LINKER_FLAGS= "$@"
 }
 
 case "${1:-}" in
 run)
     install_packages
     # The program alone, in a folder of its own so it never undoes the test build.
-    build build Release -DBUILD_TESTING=OFF
+    build build Release "${USER_BUILD[@]}"
     exec build/app/orvanume
     ;;
 windows | windows64)
@@ -132,9 +141,8 @@ windows | windows64)
         machine=x86_64 dir=build-windows64 packages=("${WINDOWS64_PACKAGES[@]}")
     fi
     install_packages "${packages[@]}"
-    build build Release -DBUILD_TESTING=OFF
-    # What ships carries no symbols or debugging sections.
-    build_windows "$dir" Release "$machine" build -DBUILD_TESTING=OFF -DCMAKE_EXE_LINKER_FLAGS=-s
+    build build Release "${USER_BUILD[@]}"
+    build_windows "$dir" Release "$machine" build "${SHIPPED[@]}"
     echo "Built $dir/app/ORVANUME.exe"
     ;;
 test)
