@@ -29,7 +29,7 @@ if ! (cd "$work/src" && dpkg-checkbuilddeps && dpkg-buildpackage -us -uc -b) >"$
 fi
 changes=$(echo "$work"/orvanume_*.changes)
 deb=$(echo "$work"/orvanume_*_"$(dpkg --print-architecture)".deb)
-[ -f "$changes" ] && [ -f "$deb" ] || fail "no package in $work: $(ls "$work")"
+if [ ! -f "$changes" ] || [ ! -f "$deb" ]; then fail "no package in $work: $(ls "$work")"; fi
 echo "Built $deb"
 
 # Every tag lintian shows is a fault here: the package has none to explain.
