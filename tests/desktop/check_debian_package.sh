@@ -8,7 +8,7 @@
 # WORK_DIR is emptied; the package and its build log stay there.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$(readlink -f "$0")")/../.." && pwd)
-work=$(realpath -m "$1")
+work=$(realpath -m "${1:?usage: $0 WORK_DIR}")
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 apt_get() {
