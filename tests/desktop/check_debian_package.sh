@@ -52,7 +52,7 @@ done
 if dpkg-query -W -f='${Status}' orvanume 2>/dev/null | grep -q 'install ok installed'; then
     # Someone's own install is not replaced and taken away by a test.
     echo "SKIPPED: installing, running and removing the package, since orvanume is installed" \
-        "on this machine (apt-get remove orvanume, and the test command tries them)"
+        "on this machine; after apt-get remove orvanume the test command tries them"
     exit 0
 fi
 apt_get install "$deb"
