@@ -11,25 +11,52 @@ RUN_PACKAGES=(
     libfreetype-dev libpng-dev fonts-wine
     libx11-dev libxkbcommon-dev   # real windows on a Linux desktop
 )
-# The 32-bit Windows build.
+# The Windows builds, 32-bit and 64-bit.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686)
+WINDOWS64_PACKAGES=(g++-mingw-w64-x86-64)
 # Everything the test command runs besides: the tests and benchmarks, the
-# end-to-end sessions and their checks, the fuzzers, the package checks, and
+# end-to-end sessions and their checks, the fuzzers, the Debian package (its
+# Build-Depends are the program's packages and debhelper) and its checks, and
 # the Windows builds under Wine (ORVANUME.exe in Wine's 32-bit part, and a
 # 64-bit build of the same program in wine64, which also runs on machines
 # whose kernel runs no 32-bit code).
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool xclip imagemagick x11-apps x11-utils openbox
-    desktop-file-utils appstream dpkg-dev file lintian # the desktop entry, metainfo and package
+    desktop-file-utils appstream  # the desktop entry and metainfo
+    build-essential debhelper dpkg-dev lintian xauth # the package; xauth for xvfb-run
     libclang-rt-14-dev            # libFuzzer for clang
     valgrind                      # bench/callgrind_counts.sh
-    "${WINDOWS_PACKAGES[@]}" wine wine32:i386 wine64 g++-mingw-w64-x86-64
+    "${WINDOWS_PACKAGES[@]}" "${WINDOWS64_PACKAGES[@]}" wine wine32:i386 wine64
 )
 JOBS=$(nproc)
-# Every build the test command makes has its tests and treats warnings as
-# errors; a user's build does not, so a newer compiler's warning never stops it.
-CHECKED=(-DORVA_WERROR=ON -DBUILD_TESTING=ON)
+# Every build names each of the project's switches each time, so that a
+# folder two commands share (build-windows/ for 'windows' and 'test') keeps
+# nothing of the other's choice. Every build the test command makes has its
+# tests and treats warnings as errors; a user's build does not, so a newer
+# compiler's warning never stops it, and what ships is stripped.
+USER_BUILD=(-DORVA_WERROR=OFF -DBUILD_TESTING=OFF -DORVA_STRIP=OFF)
+SHIPPED=(-DORVA_WERROR=OFF -DBUILD_TESTING=OFF -DORVA_STRIP=ON)
+CHECKED=(-DORVA_WERROR=ON -DBUILD_TESTING=ON -DORVA_STRIP=OFF)
+
+usage() {
+    cat <<EOF
+usage: $0 COMMAND
+
+Each command first installs the Debian packages it needs that are missing
+(with sudo unless run as root).
+
+  run        build the program in build/ (Release) and start it
+  windows    build the program for 32-bit Windows,
+             build-windows/app/ORVANUME.exe, stripped (and build/ for its art)
+  windows64  the same for 64-bit Windows, build-windows64/app/ORVANUME.exe
+  test       build and run every test: the plain build (build-test/), the
+             Debian package (build-deb/, installed and removed again), under
+             sanitizers (build-sanitize/), the fuzz targets (build-fuzz/), and
+             both Windows builds under Wine (build-windows/, build-windows64/)
+  help       show this text
+EOF
+}
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -44,8 +71,33 @@ install_packages() {
     if [[ " ${missing[*]}" == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
         as_root dpkg --add-architecture i386
     fi
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    update_package_lists
+    apt_get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Another apt or dpkg at work holds dpkg's lock for minutes; apt-get waits for
+# it when told to.
+apt_get() {
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+
+# apt-get update gives up at once on the package lists' lock, which another
+# apt-get update holds while it runs and which DPkg::Lock::Timeout does not
+# cover, so that one is waited for here, as long.
+update_package_lists() {
+    local log waited=0
+    log=$(mktemp)
+    until apt_get update 2>"$log"; do
+        cat "$log" >&2
+        if ! grep -q 'Could not get lock' "$log" || [ $waited -ge 600 ]; then
+            rm -f "$log"
+            return 1
+        fi
+        sleep 5
+        waited=$((waited + 5))
+    done
+    cat "$log" >&2
+    rm -f "$log"
 }
 
 # build DIR BUILD_TYPE [cmake options...]
@@ -67,29 +119,39 @@ run_tests() {
 build_windows() {
     local dir=$1 type=$2 machine=$3 host_dir=$4
     shift 4
-    build "$dir" "$type" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$machine.cmake" \
-        -DORVA_HOST_BUILD="$PWD/$host_dir" "$@"
+    # The toolchain by its full path, which the cache keeps: a relative one
+    # differs from the cached value, and then a second configure warns that
+    # it went unused (a build folder reads its toolchain once). The linker
+    # flags are emptied, since setup.sh once stripped ORVANUME.exe through them.
+    build "$dir" "$type" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-$machine.cmake" \
+        -DORVA_HOST_BUILD="$PWD/$host_dir" -DCMAKE_EXE_LINKER_FLAGS= "$@"
 }
 
 case "${1:-}" in
 run)
     install_packages
     # The program alone, in a folder of its own so it never undoes the test build.
-    build build Release -DBUILD_TESTING=OFF
+    build build Release "${USER_BUILD[@]}"
     exec build/app/orvanume
     ;;
-windows)
-    install_packages "${WINDOWS_PACKAGES[@]}"
-    build build Release -DBUILD_TESTING=OFF
-    # What ships carries no symbols or debugging sections.
-    build_windows build-windows Release i686 build -DBUILD_TESTING=OFF -DCMAKE_EXE_LINKER_FLAGS=-s
-    echo "Built build-windows/app/ORVANUME.exe"
+windows | windows64)
+    if [ "$1" = windows ]; then
+        machine=i686 dir=build-windows packages=("${WINDOWS_PACKAGES[@]}")
+    else
+        machine=x86_64 dir=build-windows64 packages=("${WINDOWS64_PACKAGES[@]}")
+    fi
+    install_packages "${packages[@]}"
+    build build Release "${USER_BUILD[@]}"
+    build_windows "$dir" Release "$machine" build "${SHIPPED[@]}"
+    echo "Built $dir/app/ORVANUME.exe"
     ;;
 test)
     install_packages "${TEST_PACKAGES[@]}"
     echo "== plain build =="
     build build-test RelWithDebInfo "${CHECKED[@]}"
     run_tests build-test
+    echo "== the Debian package: built, checked by lintian, installed, run, removed =="
+    tests/desktop/check_debian_package.sh build-deb
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer =="
     build build-sanitize RelWithDebInfo "${CHECKED[@]}" -DORVA_SANITIZE=ON
     run_tests build-sanitize
@@ -103,8 +165,11 @@ test)
     build_windows build-windows64 RelWithDebInfo x86_64 build-test "${CHECKED[@]}"
     run_tests build-windows64
     ;;
+help | --help | -h)
+    usage
+    ;;
 *)
-    echo "usage: $0 run|windows|test" >&2
+    usage >&2
     exit 2
     ;;
 esac

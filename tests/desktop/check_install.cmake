@@ -1,5 +1,6 @@
 # Installs the build into a fresh folder and checks what a desktop finds there:
-# the program, its desktop entry as written, and each icon a PNG of its size.
+# the program, its desktop entry as written, each icon a PNG of its size, the
+# metainfo and the manual page.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -49,6 +50,11 @@ foreach(size 16 32)
     math(EXPR height "0x${h}")
     if(NOT width EQUAL size OR NOT height EQUAL size)
         message(FATAL_ERROR "${png} is ${width} x ${height}, not ${size} x ${size}")
+    endif()
+endforeach()
+foreach(file share/metainfo/example.orvanumerika.orvanume.metainfo.xml share/man/man1/orvanume.1.gz)
+    if(NOT EXISTS ${PREFIX}/${file})
+        message(FATAL_ERROR "${file} is missing")
     endif()
 endforeach()
 file(REMOVE_RECURSE ${PREFIX})
