@@ -1,6 +1,5 @@
 #include "hive_store.h"
 
-#include "file_descriptor.h"
 #include "hive_aside.h"
 #include "hive_file.h"
 #include "hive_lock.h"
@@ -9,6 +8,8 @@
 #include "hive_report.h"
 #include "hive_target.h"
 
+#include "../file_descriptor.h"
+#include "../regular_file.h"
 #include "../winerror.h"
 
 #include <cerrno>
