@@ -325,7 +325,7 @@ ManyValues many_values(int keys, int values_per_key, bool expected = true)
             Key& at = many.expected.AddSubkey("Software").AddSubkey(name);
             for (int v = 0; v < values_per_key; ++v)
             {
-                std::string value = "v" + std::to_string(v) + "a";
+                std::string value = 'v' + std::to_string(v) + 'a';
                 if (round == 1)
                     value.back() = 'A';
                 const std::uint8_t second[4] = {static_cast<std::uint8_t>(v), 2, 0, 0};
