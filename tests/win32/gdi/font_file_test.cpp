@@ -2,6 +2,7 @@
 // of the file the build chose, and a missing file named in one line that says
 // how to name another.
 #include "scoped_environment.h"
+#include "test_names.h"
 
 #include "gdi/font_face.h"
 #include "gdi/window_surface.h"
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(, FontFileChoice,
                                            ChoiceCase{"Empty", "", ORVA_FONT_PATH},
                                            ChoiceCase{"Named", "/opt/fonts/sans.ttf",
                                                       "/opt/fonts/sans.ttf"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         orva::test::TestNameOf<ChoiceCase>);
 
 // What $ORVA_FONT may name that holds no usable font, and why the line says so.
 struct UnusableCase
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "it is a folder, not a regular file"},
         UnusableCase{"device", [](const std::string&) { return std::string("/dev/zero"); },
                      "it is a character device, not a regular file"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<UnusableCase>);
 
 // What sizes dialogs when no font can be read at all is the face's own.
 TEST(FontFile, TheKnownStrikesAreTheDefaultFacesOwn)

@@ -4,6 +4,7 @@
 // still reads the stored settings. A change that stays within, to the last byte, is made.
 #include "child_process.h"
 #include "temp_hive.h"
+#include "test_names.h"
 
 #include "registry/hive_file.h"
 #include "registry/hive_read.h"
@@ -161,11 +162,6 @@ TEST_P(HiveBound, NoChangeWritesWhatTheReaderWouldRefuse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HiveBound, testing::ValuesIn(kBoundCases),
-                         [](const testing::TestParamInfo<BoundCase>& param)
-                         {
-                             std::string name = param.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         orva::test::TestNameOf<BoundCase>);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The hive's text form: what files of the registry editor's format read as, which ones are
 // refused, and that every tree, whatever its names, is written so that it reads back as itself.
 #include "registry/hive_file.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,11 @@ struct ParseCase
     std::vector<Expected> values;
     std::vector<std::vector<std::string>> keys; // keys that must exist, values or not
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::vector<std::uint8_t> sz(const std::string& text)
 {
@@ -145,8 +151,7 @@ TEST_P(ParseTable, ReadsBackWhatItWrites)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hives, ParseTable, testing::ValuesIn(kParseCases),
-                         [](const testing::TestParamInfo<ParseCase>& param)
-                         { return "case" + std::to_string(param.index); });
+                         orva::test::TestNameOf<ParseCase>);
 
 struct BadCase
 {

@@ -1,5 +1,6 @@
 // Input through the whole path, from injected host events to the messages
 // windows get: clicks, double clicks, capture, keys and focus.
+#include "test_names.h"
 #include "user_test.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +110,11 @@ struct SecondClick
     UINT expected;
 };
 
+void PrintTo(const SecondClick& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DoubleClicks : public Input, public ::testing::WithParamInterface<SecondClick>
 {
 };
@@ -137,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SecondClick{"TooLate", CS_DBLCLKS, 501, 0, WM_LBUTTONDOWN},
                       SecondClick{"TooFar", CS_DBLCLKS, 100, 3, WM_LBUTTONDOWN},
                       SecondClick{"ClassWithoutDoubleClicks", 0, 100, 0, WM_LBUTTONDOWN}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<SecondClick>);
 
 TEST_F(Input, AThirdQuickClickStartsOver)
 {
@@ -163,9 +169,17 @@ TEST_F(Input, AWindowDestroyedWhileSettingTheCursorGetsNoMouseMessage)
 {
     using Send = void (*)(orva::host::HeadlessHost&);
     const std::vector<std::pair<const char*, Send>> events{
-        {"move", [](orva::host::HeadlessHost& h) { h.MoveMouse({150, 150}); }},
-        {"press", [](orva::host::HeadlessHost& h) { h.Press({150, 150}); }},
-        {"release", [](orva::host::HeadlessHost& h) { h.Release({150, 150}); }}};
+        {"move",
+         [](orva::host::HeadlessHost& h) {
+             h.MoveMouse({150, 150});
+         }},
+        {"press",
+         [](orva::host::HeadlessHost& h) {
+             h.Press({150, 150});
+         }},
+        {"release", [](orva::host::HeadlessHost& h) {
+             h.Release({150, 150});
+         }}};
     HWND top = CreateTopLevel(100, 100, 200, 100);
     RunUntilIdle();
     for (const bool byParent : {false, true})
@@ -174,7 +188,8 @@ TEST_F(Input, AWindowDestroyedWhileSettingTheCursorGetsNoMouseMessage)
             SCOPED_TRACE(std::string(name) + (byParent ? " by the parent" : " by itself"));
             HWND child = CreateChild(top, 5, 20, 20, 100, 50);
             log.Handle(byParent ? top : child,
-                       [child](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                       [child](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT>
+                       {
                            if (msg != WM_SETCURSOR || !IsWindow(child))
                                return std::nullopt;
                            DestroyWindow(child);
