@@ -157,7 +157,7 @@ int Writers(int writers, int writes)
             int failed = 0;
             for (int n = 0; n < writes; ++n)
             {
-                const std::string name = "w" + std::to_string(id) + "_" + std::to_string(n);
+                const std::string name = 'w' + std::to_string(id) + '_' + std::to_string(n);
                 const DWORD value = static_cast<DWORD>(n);
                 failed += RegSetValueExA(key, name.c_str(), 0, REG_DWORD,
                                          reinterpret_cast<const BYTE*>(&value),
@@ -182,7 +182,7 @@ int Writers(int writers, int writes)
     for (int id = 0; key && id < writers; ++id)
         for (int n = 0; n < writes; ++n)
         {
-            const Value* value = key->FindValue("w" + std::to_string(id) + "_" + std::to_string(n));
+            const Value* value = key->FindValue('w' + std::to_string(id) + '_' + std::to_string(n));
             present += value && value->data == std::vector<std::uint8_t>{
                                                    static_cast<std::uint8_t>(n),
                                                    static_cast<std::uint8_t>(n >> 8), 0, 0};

@@ -1,9 +1,8 @@
 // A long session of seeded random input: mouse moves, clicks and double
-// clicks on the keys, Clear, Tab, the space bar (a space in the word) and Enter on the focused control, the
-// system menu (Alt+Space or the caption icon) and the About box with its
-// check box, OK, Enter and Escape. After every step back on the calculator
-// what a person sees is checked against what they typed, and at the end the
-// program has left no window and no GDI object behind.
+// clicks on the keys, Clear, Tab, the space bar (a space in the word) and Enter on the focused
+// control, the system menu (Alt+Space or the caption icon) and the About box with its check box,
+// OK, Enter and Escape. After every step back on the calculator what a person sees is checked
+// against what they typed, and at the end the program has left no window and no GDI object behind.
 #include "calculator_screen.h"
 #include "gdi_leak_check.h"
 
@@ -263,7 +262,7 @@ void Session::CheckWhatIsSeen(const ProgramRun& p) const
     const std::string result = p.FieldText(IDC_RESULT);
     if (m_resultShown)
     {
-        EXPECT_EQ(result, " " + std::to_string(sum) + " ") << "the sum of what the strip shows";
+        EXPECT_EQ(result, ' ' + std::to_string(sum) + ' ') << "the sum of what the strip shows";
     }
     else
     {

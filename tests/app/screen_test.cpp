@@ -102,7 +102,9 @@ TEST_P(HeldKey, ShowsItsGlyphOnePixelToTheRight)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, HeldKey, ::testing::Values(1, 9, 12, 23, 29));
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKey, ::testing::Values(1, 9, 12, 23, 29),
+                         [](const ::testing::TestParamInfo<int>& key)
+                         { return "Key" + std::to_string(key.param); });
 
 // The first screen after OK shows every key and every letter of the word from
 // the other strip, with no key left in the old colours; a second switch, made

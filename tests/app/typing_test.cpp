@@ -113,7 +113,7 @@ int SumOf(const std::vector<int>& word)
 
 std::string ResultOf(const std::vector<int>& word)
 {
-    return " " + std::to_string(SumOf(word)) + " ";
+    return ' ' + std::to_string(SumOf(word)) + ' ';
 }
 
 void ExpectWord(const ProgramRun& p, const std::vector<int>& word)

@@ -1,5 +1,6 @@
 // The built glyph strips read back: format, layout of every cell, colours.
 #include "dib_file_reader.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,9 @@ TEST_P(BothStrips, LeaveCellZeroBlank)
 }
 
 INSTANTIATE_TEST_SUITE_P(Glyphs, BothStrips,
-                         ::testing::Values("glyphs_color.bmp", "glyphs_mono.bmp"));
+                         ::testing::Values("glyphs_color.bmp", "glyphs_mono.bmp"),
+                         [](const ::testing::TestParamInfo<const char*>& file)
+                         { return orva::test::CamelCaseName(file.param); });
 
 TEST(GlyphStrips, ShareOnePalette)
 {

@@ -1,9 +1,8 @@
 // The text-art reader the generators share: what it accepts and how it reports faults.
+#include "test_names.h"
 #include "text_art.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace
 {
@@ -37,10 +36,15 @@ TEST(TextArt, ReadsCommonAndOwnKeysAndRows)
 
 struct BadInput
 {
-    const char* what;
+    const char* name;
     const char* text;
     const char* error_starts;
 };
+
+void PrintTo(const BadInput& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TextArtFault : public ::testing::TestWithParam<BadInput>
 {
@@ -66,11 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"common key late", "key . #0\nimage a 1 1\n.\nkey # #1\n",
                                "line 4:"},
                       BadInput{"stray word", "pixels\n", "line 1:"}),
-    [](const auto& param_info)
-    {
-        std::string name = param_info.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    orva::test::TestNameOf<BadInput>);
 
 } // namespace

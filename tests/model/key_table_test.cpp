@@ -17,15 +17,16 @@ struct Letter
 };
 
 const Letter kAlphabet[22] = {
-    {"Aleph", 1},  {"Beth", 2},   {"Guimel", 3}, {"Daleth", 4}, {"Heh", 5},     {"Vav", 6},
-    {"Zain", 7},   {"Cheth", 8},  {"Teth", 9},   {"Yod", 10},   {"Kaph", 20},   {"Lamed", 30},
-    {"Mem", 40},   {"Nun", 50},   {"Samekh", 60}, {"Ayin", 70}, {"Peh", 80},    {"Tzaddi", 90},
-    {"Qoph", 100}, {"Resh", 200}, {"Shin", 300}, {"Tav", 400},
+    {"Aleph", 1},  {"Beth", 2},   {"Guimel", 3},  {"Daleth", 4}, {"Heh", 5},   {"Vav", 6},
+    {"Zain", 7},   {"Cheth", 8},  {"Teth", 9},    {"Yod", 10},   {"Kaph", 20}, {"Lamed", 30},
+    {"Mem", 40},   {"Nun", 50},   {"Samekh", 60}, {"Ayin", 70},  {"Peh", 80},  {"Tzaddi", 90},
+    {"Qoph", 100}, {"Resh", 200}, {"Shin", 300},  {"Tav", 400},
 };
 
 std::string LetterLabel(int place, int value)
 {
-    return " " + std::to_string(place) + " " + kAlphabet[place].name + " : " + std::to_string(value);
+    return ' ' + std::to_string(place) + ' ' + kAlphabet[place].name + " : " +
+           std::to_string(value);
 }
 
 struct ExpectedKey
@@ -99,9 +100,9 @@ TEST(KeyTable, KeysLieInsideTheKeyboardAndNeverOverlap)
         EXPECT_LE(g_keyY[a] + KEY_SIZE, 306) << "key " << a;
         for (int b = a + 1; b < KEY_COUNT; ++b)
         {
-            const bool apart = g_keyX[a] + KEY_SIZE <= g_keyX[b] ||
-                               g_keyX[b] + KEY_SIZE <= g_keyX[a] ||
-                               g_keyY[a] + KEY_SIZE <= g_keyY[b] || g_keyY[b] + KEY_SIZE <= g_keyY[a];
+            const bool apart =
+                g_keyX[a] + KEY_SIZE <= g_keyX[b] || g_keyX[b] + KEY_SIZE <= g_keyX[a] ||
+                g_keyY[a] + KEY_SIZE <= g_keyY[b] || g_keyY[b] + KEY_SIZE <= g_keyY[a];
             EXPECT_TRUE(apart) << "keys " << a << " and " << b << " overlap";
         }
     }

@@ -25,7 +25,10 @@ struct Case
     int sum;
 };
 
-std::vector<int> Repeat(int key, int times) { return std::vector<int>(static_cast<std::size_t>(times), key); }
+std::vector<int> Repeat(int key, int times)
+{
+    return std::vector<int>(static_cast<std::size_t>(times), key);
+}
 
 std::vector<int> Then(std::vector<int> first, const std::vector<int>& second)
 {
@@ -62,7 +65,10 @@ const Case kCases[] = {
     {"out-of-range on a full word", Then(Repeat(1, 32), {-5, 99}), Repeat(1, 32), 32},
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WordSequence : public testing::TestWithParam<Case>
 {
@@ -82,7 +88,7 @@ TEST_P(WordSequence, HoldsTheTypedLettersAndTheirSum)
         EXPECT_EQ(word.m_letters[slot], expected) << "slot " << slot;
     }
     EXPECT_EQ(word.WordSum(), c.sum);
-    EXPECT_EQ(std::string(ResultText(word.WordSum())), " " + std::to_string(c.sum) + " ");
+    EXPECT_EQ(std::string(ResultText(word.WordSum())), ' ' + std::to_string(c.sum) + ' ');
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& param)

@@ -1,12 +1,19 @@
 #include "font_face.h"
 
+#include "../regular_file.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cstdio>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orva::gdi
 {
@@ -102,8 +109,50 @@ bool LoadGlyph(FT_Face face, unsigned c, Glyph& glyph)
     return true;
 }
 
+// FreeType's reads of the file OpenRegularFile opened, so that what was looked at is what
+// is read. A count of 0 is a seek, which fails (non-zero) past the end.
+unsigned long ReadFontBytes(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                            unsigned long count)
+{
+    if (count == 0)
+        return offset > stream->size ? 1 : 0;
+    const int fd = static_cast<int>(stream->descriptor.value);
+    unsigned long done = 0;
+    while (done < count)
+    {
+        const ssize_t got =
+            ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (got > 0)
+            done += static_cast<unsigned long>(got);
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    return done;
+}
+
 std::optional<std::vector<Strike>> ReadFace(const char* path, std::string& why)
 {
+    // Opened by us, not by FreeType, whose fopen would wait for ever on a named pipe.
+    struct stat status
+    {
+    };
+    int error = 0;
+    const FileDescriptor file = OpenRegularFile(path, status, error);
+    if (!file.Valid())
+    {
+        why = error != 0
+                  ? std::strerror(error)
+                  : std::string("it is ") + FileKindOf(status.st_mode) + ", not a regular file";
+        return std::nullopt;
+    }
+    FT_StreamRec stream{};
+    stream.size = static_cast<unsigned long>(status.st_size);
+    stream.descriptor.value = file.Get();
+    stream.read = ReadFontBytes;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = &stream;
+
     FT_Library raw = nullptr;
     if (FT_Init_FreeType(&raw) != 0)
     {
@@ -112,9 +161,9 @@ std::optional<std::vector<Strike>> ReadFace(const char* path, std::string& why)
     }
     std::unique_ptr<FT_LibraryRec_, LibraryDone> lib(raw);
     FT_Face rawFace = nullptr;
-    if (FT_New_Face(lib.get(), path, 0, &rawFace) != 0)
+    if (FT_Open_Face(lib.get(), &args, 0, &rawFace) != 0)
     {
-        why = "the file is missing or not a font";
+        why = "it is not a font";
         return std::nullopt;
     }
     std::unique_ptr<FT_FaceRec_, FaceDone> face(rawFace);

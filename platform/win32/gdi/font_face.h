@@ -67,8 +67,10 @@ struct RealizedFont
 std::string ConfiguredFontFile();
 
 // The face, loaded from ConfiguredFontFile() on first use. A file $ORVA_FONT
-// names that cannot be used gives way to the build's default, with one line
-// on stderr saying so; null (after one clear line) when no file can be used.
+// names that cannot be used (missing, not a font, or no regular file at all:
+// a named pipe or a device is refused, never waited on) gives way to the
+// build's default, with one line on stderr saying so; null (after one clear
+// line) when no file can be used.
 const std::vector<Strike>* FontStrikes();
 
 // Replaces the face with the one in `path`; false, with a message, on failure.

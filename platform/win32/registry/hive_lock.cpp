@@ -1,8 +1,8 @@
 #include "hive_lock.h"
 
-#include "hive_read.h"
 #include "hive_report.h"
 
+#include "../regular_file.h"
 #include "../winerror.h"
 
 #include <algorithm>

@@ -4,8 +4,7 @@
 // program holding it for good makes the change fail instead of hanging the caller.
 #pragma once
 
-#include "file_descriptor.h"
-
+#include "../file_descriptor.h"
 #include "../windef.h"
 
 #include <chrono>

@@ -1,14 +1,14 @@
 #include "hive_read.h"
 
-#include "file_descriptor.h"
 #include "hive_report.h"
 
+#include "../regular_file.h"
 #include "../winerror.h"
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace orva::registry
 {
@@ -49,47 +49,22 @@ void ReportNotAHive(const std::string& path, unsigned mode)
                    ", not a regular file");
 }
 
-const char* FileKindOf(unsigned mode)
-{
-    if (S_ISREG(mode))
-        return "a regular file";
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a named pipe";
-    if (S_ISCHR(mode))
-        return "a character device";
-    if (S_ISBLK(mode))
-        return "a block device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISLNK(mode))
-        return "a symbolic link";
-    return "not a file";
-}
-
 LSTATUS ReadHiveText(const std::string& path, std::optional<std::string>& text)
 {
     text.reset();
-    // Looked at before it is opened, so that no device is ever opened at all.
     struct stat status
     {
     };
-    if (::stat(path.c_str(), &status) != 0)
-        return errno == ENOENT ? ERROR_SUCCESS : CannotRead(path, errno);
-    if (!S_ISREG(status.st_mode))
-        return NotAHive(path, status);
+    int error = 0;
+    const FileDescriptor file = OpenRegularFile(path.c_str(), status, error);
+    if (!file.Valid())
+    {
+        if (error == ENOENT)
+            return ERROR_SUCCESS;
+        return error != 0 ? CannotRead(path, error) : NotAHive(path, status);
+    }
     if (static_cast<unsigned long long>(status.st_size) > kMaxHiveBytes)
         return TooLarge(path);
-
-    // Without blocking, should another kind of file have taken its place meanwhile.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.Valid())
-        return errno == ENOENT ? ERROR_SUCCESS : CannotRead(path, errno);
-    if (::fstat(file.Get(), &status) != 0)
-        return CannotRead(path, errno);
-    if (!S_ISREG(status.st_mode))
-        return NotAHive(path, status);
 
     std::string read;
     read.reserve(static_cast<std::size_t>(status.st_size));

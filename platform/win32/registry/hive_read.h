@@ -20,9 +20,6 @@ inline constexpr std::size_t kMaxHiveBytes = 16 * 1024 * 1024;
 // ERROR_ACCESS_DENIED or ERROR_CANTREAD.
 LSTATUS ReadHiveText(const std::string& path, std::optional<std::string>& text);
 
-// What kind of file a stat mode names, for the lines on standard error.
-const char* FileKindOf(unsigned mode);
-
 // The one line for a hive path that names something other than a regular file, or one
 // over the bound, whether reading or writing met it first.
 void ReportNotAHive(const std::string& path, unsigned mode);

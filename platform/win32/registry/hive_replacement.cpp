@@ -1,8 +1,8 @@
 #include "hive_replacement.h"
 
-#include "file_descriptor.h"
 #include "hive_target.h"
 
+#include "../file_descriptor.h"
 #include "../winerror.h"
 
 #include <cerrno>

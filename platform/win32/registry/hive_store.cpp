@@ -1,6 +1,5 @@
 #include "hive_store.h"
 
-#include "file_descriptor.h"
 #include "hive_aside.h"
 #include "hive_file.h"
 #include "hive_lock.h"
@@ -9,6 +8,8 @@
 #include "hive_report.h"
 #include "hive_target.h"
 
+#include "../file_descriptor.h"
+#include "../regular_file.h"
 #include "../winerror.h"
 
 #include <cerrno>
@@ -181,7 +182,18 @@ LSTATUS ChangeHive(const std::string& path, const HiveChange& change)
     bool changed = false;
     if (LSTATUS applied = change(root, changed); applied != ERROR_SUCCESS || !changed)
         return applied;
-    if (const int error = WriteReplacement(target.path, SerialiseHive(root)); error != 0)
+    const std::string text = SerialiseHive(root);
+    // What the reader would refuse is never written: the change fails as on a full hive.
+    if (text.size() > kMaxHiveBytes)
+    {
+        ReportOnce("full", path,
+                   "cannot store the settings in " + path +
+                       ": the change would make it larger than " +
+                       std::to_string(kMaxHiveBytes >> 20) +
+                       " MiB, more than a hive may hold, so it is not made");
+        return ERROR_NOT_ENOUGH_QUOTA;
+    }
+    if (const int error = WriteReplacement(target.path, text); error != 0)
         return CannotStore(path, ErrorText(error), WriteFailure(error));
     return ERROR_SUCCESS;
 }

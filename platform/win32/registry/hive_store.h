@@ -31,7 +31,9 @@ LSTATUS CheckHiveWritable(const std::string& path, bool report = true);
 
 // Runs change on the current tree under the lock. The tree is written back only when change
 // returns ERROR_SUCCESS and sets its flag; otherwise the file is untouched. Returns change's
-// result, or the load's or write's failure (ERROR_ACCESS_DENIED, ERROR_CANTWRITE, ...).
+// result, or the load's or write's failure (ERROR_ACCESS_DENIED, ERROR_CANTWRITE, ...):
+// ERROR_NOT_ENOUGH_QUOTA, said once on standard error, when the tree written out would be
+// larger than the reader accepts (kMaxHiveBytes).
 using HiveChange = std::function<LSTATUS(Key& root, bool& changed)>;
 LSTATUS ChangeHive(const std::string& path, const HiveChange& change);
 

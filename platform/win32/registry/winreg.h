@@ -6,9 +6,10 @@
 // absolute path), else ~/.config/orva-win32/user.reg. A missing file reads as a fresh hive
 // holding an empty Software key; the first change creates it (mode 0600, folder 0700).
 // A hive reached through a symbolic link is changed where the link points. Only a regular
-// file of at most 16 MiB is read; a file that cannot be parsed is moved aside for a fresh
-// hive (hive_store.h says how, and what is said on standard error when the settings cannot
-// be read or stored).
+// file of at most 16 MiB is read, and no larger one is written: a change that would need
+// more fails with ERROR_NOT_ENOUGH_QUOTA, as on a full registry. A file that cannot be
+// parsed is moved aside for a fresh hive (hive_store.h says how, and what is said on
+// standard error when the settings cannot be read or stored).
 //
 // Only HKEY_CURRENT_USER exists here; the other predefined keys are refused as invalid
 // handles. Key and value names compare without regard to ASCII case and keep the case they

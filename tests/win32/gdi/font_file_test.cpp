@@ -2,6 +2,7 @@
 // of the file the build chose, and a missing file named in one line that says
 // how to name another.
 #include "scoped_environment.h"
+#include "test_names.h"
 
 #include "gdi/font_face.h"
 #include "gdi/window_surface.h"
@@ -10,9 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -24,6 +29,8 @@ namespace
 
 using orva::gdi::ConfiguredFontFile;
 using orva::gdi::kFontEnvironmentVariable;
+
+constexpr unsigned kChildSeconds = 60;
 
 HFONT SansSerif()
 {
@@ -63,13 +70,15 @@ INSTANTIATE_TEST_SUITE_P(, FontFileChoice,
                                            ChoiceCase{"Empty", "", ORVA_FONT_PATH},
                                            ChoiceCase{"Named", "/opt/fonts/sans.ttf",
                                                       "/opt/fonts/sans.ttf"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         orva::test::TestNameOf<ChoiceCase>);
 
-// Files $ORVA_FONT may name that hold no usable font.
+// What $ORVA_FONT may name that holds no usable font, and why the line says so.
 struct UnusableCase
 {
     const char* name;
-    const char* contents; // nullptr: no file at all
+    // Makes the thing to name at the scratch path, and gives the path to name.
+    std::string (*make)(const std::string& scratch);
+    const char* why;
 };
 void PrintTo(const UnusableCase& c, std::ostream* os)
 {
@@ -92,33 +101,65 @@ class UnusableNamedFont : public ::testing::TestWithParam<UnusableCase>
 {
 };
 
+std::string FileHolding(const std::string& path, const char* contents)
+{
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+}
+
 // A fresh process, as a program starting with the variable set: the text is
-// drawn with the build's default, and one line says so.
+// drawn with the build's default, and one line says so. A named pipe without
+// a writer or a device would keep the start waiting for ever were it opened
+// as a font.
 TEST_P(UnusableNamedFont, GivesWayToTheDefaultWithOneLine)
 {
     const UnusableCase& c = GetParam();
-    const std::string named = ::testing::TempDir() + "orva_named_font_" + c.name + ".ttf";
-    std::remove(named.c_str());
-    if (c.contents != nullptr)
-        std::ofstream(named, std::ios::binary) << c.contents;
+    const std::string scratch = ::testing::TempDir() + "orva_named_font_" + c.name + ".ttf";
+    std::error_code ignored;
+    std::filesystem::remove(scratch, ignored);
+    const std::string named = c.make(scratch);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            // Should the start wait after all, the alarm ends it and the test fails.
+            ::alarm(kChildSeconds);
             ::setenv(kFontEnvironmentVariable, named.c_str(), 1);
             std::exit(SansSerif() != nullptr ? 0 : 1);
         },
         ::testing::ExitedWithCode(0),
-        "^orva: cannot use the font file " + RegexOf(named) +
-            " that ORVA_FONT names \\([^\n]*\\); text is drawn with the default " +
-            RegexOf(ORVA_FONT_PATH) + " instead\\.\n$");
-    std::remove(named.c_str());
+        "^orva: cannot use the font file " + RegexOf(named) + " that ORVA_FONT names \\(" +
+            RegexOf(c.why) + "\\); text is drawn with the default " + RegexOf(ORVA_FONT_PATH) +
+            " instead\\.\n$");
+    std::filesystem::remove(scratch, ignored);
 }
 
-INSTANTIATE_TEST_SUITE_P(, UnusableNamedFont,
-                         ::testing::Values(UnusableCase{"missing", nullptr},
-                                           UnusableCase{"empty", ""},
-                                           UnusableCase{"not_a_font", "not a font\n"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , UnusableNamedFont,
+    ::testing::Values(
+        UnusableCase{"missing", [](const std::string& path) { return path; },
+                     "No such file or directory"},
+        UnusableCase{"empty", [](const std::string& path) { return FileHolding(path, ""); },
+                     "it is not a font"},
+        UnusableCase{"not_a_font",
+                     [](const std::string& path) { return FileHolding(path, "not a font\n"); },
+                     "it is not a font"},
+        UnusableCase{"named_pipe",
+                     [](const std::string& path)
+                     {
+                         EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                         return path;
+                     },
+                     "it is a named pipe, not a regular file"},
+        UnusableCase{"folder",
+                     [](const std::string& path)
+                     {
+                         EXPECT_EQ(::mkdir(path.c_str(), 0700), 0);
+                         return path;
+                     },
+                     "it is a folder, not a regular file"},
+        UnusableCase{"device", [](const std::string&) { return std::string("/dev/zero"); },
+                     "it is a character device, not a regular file"}),
+    orva::test::TestNameOf<UnusableCase>);
 
 // What sizes dialogs when no font can be read at all is the face's own.
 TEST(FontFile, TheKnownStrikesAreTheDefaultFacesOwn)

@@ -2,6 +2,7 @@
 // deletion rules, the initial state of a memory DC, saved states, caps, and
 // what a new bitmap holds.
 #include "gdi_leak_check.h"
+#include "test_names.h"
 
 #include "gdi/window_surface.h"
 
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -277,13 +277,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WhiteAreas{"slots with a gap", {{30, 0, 40, 30}, {10, 0, 20, 30}}},
                       WhiteAreas{"a corner, then one inside and one across",
                                  {{0, 0, 10, 10}, {2, 2, 5, 5}, {5, 8, 30, 12}}}),
-    [](const ::testing::TestParamInfo<WhiteAreas>& drawing)
-    {
-        std::string name;
-        for (const char* c = drawing.param.name; *c != '\0'; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c)))
-                name.push_back(*c);
-        return name;
-    });
+    orva::test::TestNameOf<WhiteAreas>);
 
 } // namespace

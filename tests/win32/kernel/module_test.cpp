@@ -75,7 +75,7 @@ TEST(ModuleHandle, NamesTheExecutableByItsFileName)
 
 std::string run(const fs::path& program)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("'" + program.string() + "'").c_str(), "r"),
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(('\'' + program.string() + '\'').c_str(), "r"),
                                                pclose);
     std::string output;
     std::array<char, 512> chunk;

@@ -4,6 +4,7 @@
 // changed beside it.
 #include "child_process.h"
 #include "temp_hive.h"
+#include "test_names.h"
 
 #include "registry/hive_read.h"
 
@@ -119,11 +120,6 @@ TEST_P(BadHiveFile, FailsAtOnceAsAnUnreadableHiveWithOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, BadHiveFile, testing::ValuesIn(kBadFiles),
-                         [](const testing::TestParamInfo<BadFileCase>& param)
-                         {
-                             std::string name = param.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         orva::test::TestNameOf<BadFileCase>);
 
 } // namespace

@@ -47,7 +47,7 @@ TEST(HiveConcurrency, TwoWritersLoseNothing)
             {
                 const std::string own =
                     "Software\\Writer" + std::to_string(id) + "\\Key" + std::to_string(n);
-                const std::string name = "w" + std::to_string(id) + "_" + std::to_string(n);
+                const std::string name = 'w' + std::to_string(id) + '_' + std::to_string(n);
                 if (write_number(own, "n", static_cast<DWORD>(n)) != ERROR_SUCCESS ||
                     write_number("Software\\Shared", name.c_str(), static_cast<DWORD>(n)) !=
                         ERROR_SUCCESS)
@@ -78,7 +78,7 @@ TEST(HiveConcurrency, TwoWritersLoseNothing)
             ASSERT_NE(value, nullptr);
             EXPECT_EQ(value->data,
                       (std::vector<std::uint8_t>{static_cast<std::uint8_t>(n), 0, 0, 0}));
-            EXPECT_NE(shared->FindValue("w" + std::to_string(id) + "_" + std::to_string(n)),
+            EXPECT_NE(shared->FindValue('w' + std::to_string(id) + '_' + std::to_string(n)),
                       nullptr);
         }
     }

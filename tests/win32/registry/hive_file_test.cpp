@@ -1,6 +1,7 @@
 // The hive's text form: what files of the registry editor's format read as, which ones are
 // refused, and that every tree, whatever its names, is written so that it reads back as itself.
 #include "registry/hive_file.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,11 @@ struct ParseCase
     std::vector<Expected> values;
     std::vector<std::vector<std::string>> keys; // keys that must exist, values or not
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::vector<std::uint8_t> sz(const std::string& text)
 {
@@ -145,8 +151,7 @@ TEST_P(ParseTable, ReadsBackWhatItWrites)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hives, ParseTable, testing::ValuesIn(kParseCases),
-                         [](const testing::TestParamInfo<ParseCase>& param)
-                         { return "case" + std::to_string(param.index); });
+                         orva::test::TestNameOf<ParseCase>);
 
 struct BadCase
 {
@@ -325,7 +330,7 @@ ManyValues many_values(int keys, int values_per_key, bool expected = true)
             Key& at = many.expected.AddSubkey("Software").AddSubkey(name);
             for (int v = 0; v < values_per_key; ++v)
             {
-                std::string value = "v" + std::to_string(v) + "a";
+                std::string value = 'v' + std::to_string(v) + 'a';
                 if (round == 1)
                     value.back() = 'A';
                 const std::uint8_t second[4] = {static_cast<std::uint8_t>(v), 2, 0, 0};

@@ -3,6 +3,7 @@
 // or links that never end, make the change fail with the link as it was and nothing made.
 #include "child_process.h"
 #include "temp_hive.h"
+#include "test_names.h"
 
 #include "registry/hive_file.h"
 
@@ -160,12 +161,6 @@ TEST_P(LinkedHive, IsWrittenWhereTheLinksEndAndTheLinksStay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkedHive, testing::ValuesIn(kLinkCases),
-                         [](const testing::TestParamInfo<LinkCase>& param)
-                         {
-                             std::string name = param.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             std::replace(name.begin(), name.end(), ',', '_');
-                             return name;
-                         });
+                         orva::test::TestNameOf<LinkCase>);
 
 } // namespace

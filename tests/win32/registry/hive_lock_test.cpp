@@ -4,6 +4,7 @@
 // untouched. Each failure is one line on standard error.
 #include "child_process.h"
 #include "temp_hive.h"
+#include "test_names.h"
 
 #include <windows.h>
 
@@ -134,8 +135,8 @@ TEST_P(PlantedLock, IsNeverUsedAndTheChangeFails)
     const auto plant_before = std::filesystem::symlink_status(lock).type();
 
     std::string errors;
-    const auto results = run_in_child([] { return std::vector<LSTATUS>{set_color_mode(1)}; },
-                                      std::nullopt, &errors);
+    const auto results =
+        run_in_child([] { return std::vector<LSTATUS>{set_color_mode(1)}; }, std::nullopt, &errors);
     EXPECT_EQ(results, std::vector<LSTATUS>{ERROR_ACCESS_DENIED});
     EXPECT_EQ(hive.read(), kSettings);
     EXPECT_EQ(std::filesystem::symlink_status(lock).type(), plant_before);
@@ -149,12 +150,6 @@ TEST_P(PlantedLock, IsNeverUsedAndTheChangeFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Plants, PlantedLock, testing::ValuesIn(kPlants),
-                         [](const testing::TestParamInfo<PlantCase>& param)
-                         {
-                             std::string name = param.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             std::replace(name.begin(), name.end(), '\'', '_');
-                             return name;
-                         });
+                         orva::test::TestNameOf<PlantCase>);
 
 } // namespace

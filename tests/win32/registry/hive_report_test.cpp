@@ -3,6 +3,7 @@
 // as before and say nothing more however often they are made.
 #include "child_process.h"
 #include "temp_hive.h"
+#include "test_names.h"
 
 #include "registry/hive_report.h"
 
@@ -13,7 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -151,12 +151,7 @@ TEST_P(Report, OneLineForEachCauseNamingThePath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, Report, testing::ValuesIn(kReportCases),
-                         [](const testing::TestParamInfo<ReportCase>& param)
-                         {
-                             std::string name = param.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         orva::test::TestNameOf<ReportCase>);
 
 TEST(ReportOnce, SaysEachCauseOncePerFile)
 {

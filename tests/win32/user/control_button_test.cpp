@@ -4,6 +4,7 @@
 // button's WM_DRAWITEM actions and states with its click and double-click
 // notices.
 #include "dialog_test.h"
+#include "test_names.h"
 
 #include <gmock/gmock.h>
 
@@ -115,6 +116,11 @@ struct ButtonCase
     UINT checkAfter;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ButtonSpace : public Buttons, public ::testing::WithParamInterface<ButtonCase>
 {
 };
@@ -142,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ButtonCase{"Push", BS_PUSHBUTTON, {"20:0"}, BST_UNCHECKED},
                       ButtonCase{"AutoCheckBox", BS_AUTOCHECKBOX, {"20:0"}, BST_CHECKED},
                       ButtonCase{"PlainCheckBox", BS_CHECKBOX, {"20:0"}, BST_UNCHECKED}),
-    [](const auto& param) { return std::string(param.param.name); });
+    orva::test::TestNameOf<ButtonCase>);
 
 TEST_F(Buttons, AutomaticCheckBoxTogglesOnEachClickAndAnswersTheCheckCalls)
 {
@@ -196,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  kFocusClickThenDouble, BST_CHECKED},
                       ButtonCase{"UserButton", BS_USERBUTTON, kClickThenDouble, BST_UNCHECKED},
                       ButtonCase{"OwnerDrawn", BS_OWNERDRAW, kClickThenDouble, BST_UNCHECKED}),
-    [](const auto& param) { return std::string(param.param.name); });
+    orva::test::TestNameOf<ButtonCase>);
 
 TEST_F(Buttons, APushButtonRepaintsWholeAfterLosingTheFocus)
 {
@@ -316,6 +322,11 @@ struct FocusLossCase
     std::vector<std::string> drawn;
 };
 
+void PrintTo(const FocusLossCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class OwnerDrawnFocusLoss : public OwnerDrawn, public ::testing::WithParamInterface<FocusLossCase>
 {
 };
@@ -354,6 +365,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     true,
                                     {Item(ODA_SELECT, ODS_FOCUS), Item(ODA_FOCUS, 0),
                                      Item(ODA_DRAWENTIRE, 0)}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    orva::test::TestNameOf<FocusLossCase>);
 
 } // namespace

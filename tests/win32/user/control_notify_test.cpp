@@ -4,6 +4,7 @@
 // buttons and statics keep by type, BM_SETIMAGE and STM_SETIMAGE answering
 // with the one replaced.
 #include "dialog_test.h"
+#include "test_names.h"
 
 #include <gmock/gmock.h>
 
@@ -37,6 +38,11 @@ struct NoticeCase
     Action action;
     std::vector<std::string> notices; // "id:code"
 };
+
+void PrintTo(const NoticeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ControlNotices : public DialogTest, public ::testing::WithParamInterface<NoticeCase>
 {
@@ -124,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"40:6", "40:7"}},
         NoticeCase{
             "ButtonEnable", kButton, BS_PUSHBUTTON | BS_NOTIFY, Action::DisableAndEnable, {}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    orva::test::TestNameOf<NoticeCase>);
 
 class ControlImages : public DialogTest
 {

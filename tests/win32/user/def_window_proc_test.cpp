@@ -1,6 +1,7 @@
 // What DefWindowProc answers for each message it handles, for a window whose
 // procedure leaves everything to it, and what it does to the window on the
 // way (text, icons, the client rectangle, colours, closing).
+#include "test_names.h"
 #include "user_test.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +25,11 @@ struct Answer
     LPARAM lParam;
     LRESULT expected;
 };
+
+void PrintTo(const Answer& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Answers : public DefaultProcedure, public ::testing::WithParamInterface<Answer>
 {
@@ -58,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Answer{"SysCommandOfNoKind", WM_SYSCOMMAND, 0xF0F0, 0, 0},
                       Answer{"UserMessage", WM_USER + 5, 1, 2, 0},
                       Answer{"EraseWithTheClassBrush", WM_ERASEBKGND, 0, 0, 1}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<Answer>);
 
 TEST_F(DefaultProcedure, TextIsStoredCopiedAndCut)
 {
@@ -114,6 +120,11 @@ struct ColorCase
     int background; // the system colour the DC's background is set to
 };
 
+void PrintTo(const ColorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ControlColors : public DefaultProcedure, public ::testing::WithParamInterface<ColorCase>
 {
 };
@@ -142,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"Dialog", WM_CTLCOLORDLG, COLOR_3DFACE, COLOR_3DFACE},
                       ColorCase{"ScrollBar", WM_CTLCOLORSCROLLBAR, COLOR_SCROLLBAR, COLOR_3DFACE},
                       ColorCase{"Static", WM_CTLCOLORSTATIC, COLOR_3DFACE, COLOR_3DFACE}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<ColorCase>);
 
 TEST_F(DefaultProcedure, CloseDestroysAndSystemCommandsMinimizeAndRestore)
 {

@@ -3,6 +3,7 @@
 // the program's own templates, templates that must be refused, and controls
 // left out with DS_NOFAILCREATE.
 #include "dialog_test.h"
+#include "test_names.h"
 
 #include "user/dialogs/dialogs.h"
 #include "user/core/window_system.h"
@@ -167,6 +168,11 @@ struct UnitsCase
     int pointSize; // 0: no DS_SETFONT, the system font
 };
 
+void PrintTo(const UnitsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DialogUnits : public DialogCreate, public ::testing::WithParamInterface<UnitsCase>
 {
 };
@@ -206,7 +212,7 @@ TEST_P(DialogUnits, DialogAndControlRectanglesComeFromTheFontsBaseUnits)
 INSTANTIATE_TEST_SUITE_P(Fonts, DialogUnits,
                          ::testing::Values(UnitsCase{"8pt", 8}, UnitsCase{"12pt", 12},
                                            UnitsCase{"system", 0}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         orva::test::TestNameOf<UnitsCase>);
 
 TEST_F(DialogCreate, GetDialogBaseUnitsMeasuresTheSystemFont)
 {
@@ -231,6 +237,11 @@ struct PlaceCase
     bool owned;
     Where where;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DialogPlace : public DialogCreate, public ::testing::WithParamInterface<PlaceCase>
 {
@@ -286,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"AbsoluteIgnoresTheOwner", DS_ABSALIGN, 20, 16, true,
                                 Where::Template},
                       PlaceCase{"KeptInsideTheRightEdge", 0, 1000, 0, false, Where::RightEdge}),
-    [](const auto& param) { return std::string(param.param.name); });
+    orva::test::TestNameOf<PlaceCase>);
 
 TEST_F(DialogCreate, ProgramCalculatorTemplateStandsAtTheTopLeftWithClearFocused)
 {

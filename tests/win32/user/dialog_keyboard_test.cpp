@@ -3,6 +3,7 @@
 // focused or default push button (else IDOK), Escape for IDCANCEL, and the
 // default button's look following the focus.
 #include "dialog_test.h"
+#include "test_names.h"
 
 #include <gmock/gmock.h>
 
@@ -185,6 +186,11 @@ struct EnterCase
     std::vector<std::string> commands;
 };
 
+void PrintTo(const EnterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DialogEnter : public DialogKeys, public ::testing::WithParamInterface<EnterCase>
 {
 };
@@ -212,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnterCase{"DefaultIdFromACheckBox", 15, 13, false, {"13:0"}},
                       EnterCase{"IdokWithoutADefault", 15, 0, false, {"1:0"}},
                       EnterCase{"DisabledDefaultDoesNothing", 15, 11, true, {}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    orva::test::TestNameOf<EnterCase>);
 
 TEST_F(DialogKeys, EnterMessageOrder)
 {

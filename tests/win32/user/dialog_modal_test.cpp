@@ -3,6 +3,7 @@
 // (one called during WM_INITDIALOG ends the box unseen), a box inside a box,
 // clicks and keys that end a box, and WM_QUIT.
 #include "dialog_test.h"
+#include "test_names.h"
 
 #include <gmock/gmock.h>
 
@@ -177,6 +178,11 @@ struct EndCase
     INT_PTR expected;
 };
 
+void PrintTo(const EndCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ModalEnds : public Modal, public ::testing::WithParamInterface<EndCase>
 {
 };
@@ -247,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                     h.RequestClose(surfaces.back().id);
                 },
                 IDCANCEL}),
-    [](const auto& param) { return std::string(param.param.name); });
+    orva::test::TestNameOf<EndCase>);
 
 TEST_F(Modal, QuitInsideEndsEveryBoxAndReachesTheOuterLoop)
 {

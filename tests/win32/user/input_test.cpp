@@ -1,5 +1,6 @@
 // Input through the whole path, from injected host events to the messages
 // windows get: clicks, double clicks, capture, keys and focus.
+#include "test_names.h"
 #include "user_test.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +110,11 @@ struct SecondClick
     UINT expected;
 };
 
+void PrintTo(const SecondClick& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DoubleClicks : public Input, public ::testing::WithParamInterface<SecondClick>
 {
 };
@@ -137,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SecondClick{"TooLate", CS_DBLCLKS, 501, 0, WM_LBUTTONDOWN},
                       SecondClick{"TooFar", CS_DBLCLKS, 100, 3, WM_LBUTTONDOWN},
                       SecondClick{"ClassWithoutDoubleClicks", 0, 100, 0, WM_LBUTTONDOWN}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<SecondClick>);
 
 TEST_F(Input, AThirdQuickClickStartsOver)
 {

@@ -1,6 +1,7 @@
 // The keyboard from host events to what programs read: the character each
 // key makes under the modifiers held (WM_CHAR and WM_SYSCHAR), MapVirtualKey,
 // the key state GetKeyState and GetAsyncKeyState report, and the wheel.
+#include "test_names.h"
 #include "user_test.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +43,11 @@ struct Chord
     UINT message; // WM_CHAR or WM_SYSCHAR; 0 when the key makes no character
     WPARAM character;
 };
+
+void PrintTo(const Chord& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Characters : public Keyboard, public ::testing::WithParamInterface<Chord>
 {
@@ -129,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Chord{"AltShiftLetter", {VK_MENU, VK_SHIFT}, false, 'X', WM_SYSCHAR, 'X'},
         Chord{"ControlAltLetter", {VK_CONTROL, VK_MENU}, false, 'A', WM_SYSCHAR, 'a'},
         Chord{"ControlAltReturn", {VK_CONTROL, VK_MENU}, false, VK_RETURN, WM_SYSCHAR, '\r'}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<Chord>);
 
 struct Mapping
 {

@@ -3,6 +3,7 @@
 // parent, invalidating every window at once, clipping, and what reaches the
 // screen.
 #include "dialog_test_template.h"
+#include "test_names.h"
 #include "user_test.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +55,11 @@ struct EraseCase
     std::uint32_t expected;
 };
 
+void PrintTo(const EraseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class EraseBrush : public Painting, public ::testing::WithParamInterface<EraseCase>
 {
 };
@@ -99,7 +105,7 @@ TEST_P(EraseBrush, ErasesOnlyTheInvalidAreaWithTheBrush)
 INSTANTIATE_TEST_SUITE_P(, EraseBrush,
                          ::testing::Values(EraseCase{"ClassBrush", false, kWhite},
                                            EraseCase{"DialogColorBrush", true, kBackground}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         orva::test::TestNameOf<EraseCase>);
 
 TEST_F(Painting, InvalidatingWithoutEraseSkipsTheBackground)
 {
@@ -152,6 +158,11 @@ struct ChildRedrawCase
     bool childrenRepaint;
 };
 
+void PrintTo(const ChildRedrawCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ChildRedraw : public Painting, public ::testing::WithParamInterface<ChildRedrawCase>
 {
 };
@@ -196,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChildRedrawCase{"AllChildrenAsked", WS_CLIPCHILDREN, kNow | RDW_ALLCHILDREN,
                                       true},
                       ChildRedrawCase{"NoChildrenAsked", 0, kNow | RDW_NOCHILDREN, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<ChildRedrawCase>);
 
 TEST_F(Painting, InvalidatedChildrenPaintAfterTheirParentInTheLoop)
 {
@@ -289,6 +300,11 @@ struct ClipCase
     std::uint32_t overOverlap; // where the two siblings overlap
 };
 
+void PrintTo(const ClipCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class Clipping : public Painting, public ::testing::WithParamInterface<ClipCase>
 {
 };
@@ -326,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(, Clipping,
                                                     0x00FF00u, 0x0000FFu},
                                            ClipCase{"SiblingsClipEachOther", WS_CLIPCHILDREN,
                                                     WS_CLIPSIBLINGS, 0x00FF00u, 0x00FF00u}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         orva::test::TestNameOf<ClipCase>);
 
 TEST_F(Painting, HiddenWindowsGetNoPaintAndShowingPaintsFrameThenClient)
 {
@@ -380,6 +396,11 @@ struct ValidateCase
     std::vector<std::string> painting; // who still gets WM_PAINT, in no order
 };
 
+void PrintTo(const ValidateCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ValidateChildren : public Painting, public ::testing::WithParamInterface<ValidateCase>
 {
 };
@@ -417,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidateCase{
             "ParentClipsChildren", WS_CLIPCHILDREN, 0, {}, {"first", "grandchild", "second"}},
         ValidateCase{"StopsAtAChildThatClipsItsOwn", 0, WS_CLIPCHILDREN, {}, {"grandchild"}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<ValidateCase>);
 
 TEST_F(Painting, BeginPaintLeavesTheChildrenTheirOwnUpdateRegions)
 {

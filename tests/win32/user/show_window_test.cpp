@@ -1,6 +1,7 @@
 // ShowWindow's commands from each state a window can be in, and what
 // SetWindowPos tells the window of a change: the flags WM_WINDOWPOSCHANGED
 // carries and the messages that follow from them.
+#include "test_names.h"
 #include "user_test.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +37,11 @@ struct ShowCase
     std::vector<std::string> messages; // WM_SHOWWINDOW and WM_QUERYOPEN, in order
     const char* after; // "visible", "iconic", "zoomed" and "active" (instead of the other one)
 };
+
+void PrintTo(const ShowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::string StateOf(HWND w)
 {
@@ -151,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "visible"},
         ShowCase{"MaximizedMinimize", Start::Maximized, SW_MINIMIZE, TRUE, kNone,
                  "visible iconic"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<ShowCase>);
 
 struct PositionCase
 {
@@ -161,6 +167,11 @@ struct PositionCase
     UINT reportedFlags;   // what WM_WINDOWPOSCHANGED says, beside SWP_NOZORDER | SWP_NOACTIVATE
     const char* messages; // the window's, in order, each followed by a space
 };
+
+void PrintTo(const PositionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class PositionChanges : public Positions, public ::testing::WithParamInterface<PositionCase>
 {
@@ -213,6 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
                      kKeep | SWP_HIDEWINDOW,
                      "WM_WINDOWPOSCHANGING WM_NCACTIVATE WM_ACTIVATE WM_ACTIVATEAPP "
                      "WM_KILLFOCUS WM_WINDOWPOSCHANGED "}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<PositionCase>);
 
 } // namespace

@@ -1,6 +1,7 @@
 // What SetWindowLongPtr does at each index, for a child and a top-level
 // window: the previous value it returns, what GetWindowLongPtr reads after,
 // and the indexes it refuses.
+#include "test_names.h"
 #include "user_test.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +30,11 @@ struct LongCase
     int index;
     LONG_PTR value;
 };
+
+void PrintTo(const LongCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Indexes : public WindowLongs, public ::testing::WithParamInterface<LongCase>
 {
@@ -62,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(, Indexes,
                                            LongCase{"TopMenu", false, GWLP_ID, 0x1234},
                                            LongCase{"ChildUserData", true, GWLP_USERDATA, -9},
                                            LongCase{"TopUserData", false, GWLP_USERDATA, 1 << 20}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         orva::test::TestNameOf<LongCase>);
 
 TEST_F(WindowLongs, AChildsParentIsNotChangedThroughTheOwnerIndex)
 {

@@ -41,7 +41,7 @@ std::map<IconKey, HICON>& SharedIcons()
 std::string NameKey(LPCSTR name)
 {
     if (IS_INTRESOURCE(name))
-        return "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name));
+        return '#' + std::to_string(reinterpret_cast<ULONG_PTR>(name));
     std::string s = name;
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -302,7 +302,7 @@ int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount)
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return 0;
     }
-    const std::string name = c->name.empty() ? "#" + std::to_string(c->atom) : c->name;
+    const std::string name = c->name.empty() ? '#' + std::to_string(c->atom) : c->name;
     const std::size_t n = std::min(name.size(), static_cast<std::size_t>(nMaxCount - 1));
     std::memcpy(lpClassName, name.data(), n);
     lpClassName[n] = '\0';

@@ -1,9 +1,9 @@
-// A file descriptor that closes itself, for the hive store's files.
+// A file descriptor that closes itself, for the stand-in's files (the hive's, the font's).
 #pragma once
 
 #include <unistd.h>
 
-namespace orva::registry
+namespace orva
 {
 
 class FileDescriptor
@@ -44,4 +44,4 @@ private:
     int m_fd;
 };
 
-} // namespace orva::registry
+} // namespace orva
