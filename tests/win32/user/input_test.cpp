@@ -172,6 +172,11 @@ struct PressBetween
     LRESULT mouseActivate; // what the other window answers to WM_MOUSEACTIVATE
 };
 
+void PrintTo(const PressBetween& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class PressesBetween : public Input, public ::testing::WithParamInterface<PressBetween>
 {
 };
@@ -212,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressBetween{"OnADisabledWindow", true, MA_ACTIVATE},
                       PressBetween{"EatenByActivation", false, MA_ACTIVATEANDEAT},
                       PressBetween{"EatenWithoutActivation", false, MA_NOACTIVATEANDEAT}),
-    [](const auto& p) { return std::string(p.param.name); });
+    orva::test::TestNameOf<PressBetween>);
 
 // A handler may destroy the window while the pointer's message is on its
 // way: the window itself answering WM_SETCURSOR, or its parent, which the
