@@ -20,7 +20,7 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686)
 # whose kernel runs no 32-bit code).
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool xclip imagemagick x11-apps x11-utils openbox
+    xvfb xdotool xclip imagemagick x11-apps x11-utils x11-xkb-utils openbox
     desktop-file-utils appstream dpkg-dev file lintian # the desktop entry, metainfo and package
     libclang-rt-14-dev            # libFuzzer for clang
     valgrind                      # bench/callgrind_counts.sh
