@@ -15,7 +15,8 @@ WCHAR LayoutCharacter(UINT nVirtualKey, UINT nScanCode)
 {
     const BYTE keyState[256] = {};
     WCHAR chars[4];
-    // Flag 4 leaves the keyboard's state as it is, a dead key waiting among it.
+    // Flag 4 (Windows 10 1607 and later) leaves the keyboard's state, with a
+    // dead key waiting in it, as it was.
     return ::ToUnicode(nVirtualKey, nScanCode, keyState, chars, 4, 4) == 1 ? chars[0] : 0;
 }
 
