@@ -22,7 +22,7 @@ WINDOWS64_PACKAGES=(g++-mingw-w64-x86-64)
 # whose kernel runs no 32-bit code).
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool xclip imagemagick x11-apps x11-utils openbox
+    xvfb xdotool xclip imagemagick x11-apps x11-utils x11-xkb-utils openbox
     desktop-file-utils appstream  # the desktop entry and metainfo
     build-essential debhelper dpkg-dev lintian xauth # the package; xauth for xvfb-run
     libclang-rt-14-dev            # libFuzzer for clang

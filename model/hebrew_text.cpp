@@ -17,7 +17,7 @@ const WCHAR SPACE = 0x0020;
 // The key of each letter Aleph ... Tav in Unicode's order, which puts each
 // final form before its letter.
 const int g_letterKeys[TAV - ALEPH + 1] = {
-    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, // Aleph ... Yod
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10,      // Aleph ... Yod
     24, 11, 12, 25, 13, 26, 14, 15, 16, // final Kaph, Kaph, Lamed, final Mem, Mem, final Nun, Nun,
                                         // Samekh, Ayin
     27, 17, 28, 18, 19, 20, 21, 22, // final Peh, Peh, final Tzaddi, Tzaddi, Qoph, Resh, Shin, Tav
@@ -79,6 +79,11 @@ private:
 
 } // namespace
 
+int KeyOfLetter(WCHAR c)
+{
+    return c >= ALEPH && c <= TAV ? g_letterKeys[c - ALEPH] : -1;
+}
+
 int WordToText(const CWord& word, WCHAR* pText)
 {
     int n = 0;
@@ -128,12 +133,12 @@ int TextToKeys(const WCHAR* pText, int nLength, int* pKeys, int nMaxKeys)
         if (letter == 0)
             continue; // points, cantillation and the rest leave the letters around them as they are
         bInSpace = FALSE;
-        bAfterAleph = keys.Add(g_letterKeys[letter - ALEPH]) && letter == ALEPH;
+        bAfterAleph = keys.Add(KeyOfLetter(letter)) && letter == ALEPH;
         if (c == YOD_YOD_PATAH)
-            keys.Add(g_letterKeys[letter - ALEPH]);
+            keys.Add(KeyOfLetter(letter));
         else if (c == ALEPH_LAMED)
         {
-            keys.Add(g_letterKeys[0x05DC - ALEPH]);
+            keys.Add(KeyOfLetter(0x05DC));
             bAfterAleph = FALSE;
         }
     }

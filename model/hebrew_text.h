@@ -15,6 +15,10 @@ const int MAX_WORD_TEXT = 2 * MAX_LETTERS;
 // MAX_WORD_TEXT units and a NUL into pText; returns the units written.
 int WordToText(const CWord& word, WCHAR* pText);
 
+// The key of a Hebrew letter U+05D0 ... U+05EA, a final form the final
+// letter's key; -1 for any other character.
+int KeyOfLetter(WCHAR c);
+
 // The keys of the letters in a text, in order, at most nMaxKeys of them:
 // the 27 Hebrew letters (their presentation forms as their letters), every
 // run of white space and maqafs as one space, an Aleph followed by a geresh

@@ -1,7 +1,8 @@
 // Typing, pasting and copying as a person does it: physical keys by their
 // places in the standard Hebrew layout whatever characters the active layout
-// gives them, the space bar beside a focused button, the shortcuts against
-// the clipboard, and the context menu with its grayed items.
+// gives them, also where the key messages name no place, the space bar beside
+// a focused button, the shortcuts against the clipboard, and the context menu
+// with its grayed items.
 #include "calculator_screen.h"
 #include "test_names.h"
 
@@ -237,6 +238,88 @@ TEST(Typing, AKeyShowsPressedWhileItsPhysicalKeyIsHeld)
         },
     });
 }
+
+// A key press as Wine gives it under a layout it does not know (the X
+// layouts il and ru, Wine 8): a scan code of its own past the standard
+// keyboard's, or 0; the virtual key of the Latin letter the layout also has
+// on the key, or one of Wine's choosing; and the character the layout puts
+// there, which the program asks ToUnicode for.
+struct UnplacedPress
+{
+    const char* name;
+    std::uint16_t virtualKey;
+    std::uint16_t scanCode;
+    const char* text;
+    bool shift;
+    int key; // what the calculator enters, -1 for nothing
+};
+
+std::ostream& operator<<(std::ostream& out, const UnplacedPress& c)
+{
+    return out << c.name;
+}
+
+class UnplacedKeys : public ::testing::TestWithParam<UnplacedPress>
+{
+};
+
+// The key shows pressed while held, and the word after an Aleph has its letter.
+TEST_P(UnplacedKeys, EnterTheLetterAtTheirPlace)
+{
+    const UnplacedPress& c = GetParam();
+    const PhysicalKey k{c.scanCode, c.virtualKey, c.text, c.text, c.key};
+    std::vector<int> word{1};
+    if (c.key >= 0)
+        word.push_back(c.key);
+    ProgramRun run;
+    run.Run({
+        [&](ProgramRun& p)
+        {
+            Press(p, kLetterKeys[0]);
+            if (c.shift)
+                p.host.KeyDown(VK_LSHIFT);
+            Hold(p, k);
+        },
+        [&](ProgramRun& p)
+        {
+            ExpectWord(p, word);
+            if (c.key >= 0)
+            {
+                EXPECT_TRUE(ShowsCell(KeyImage(p, c.key), c.key, Strip::Color, 1)) << "held";
+            }
+            Let(p, k);
+            if (c.shift)
+                p.host.KeyUp(VK_LSHIFT);
+        },
+        [&](ProgramRun& p)
+        {
+            EXPECT_TRUE(KeysShow(p, Strip::Color)) << "none left pressed";
+            ExpectWord(p, word);
+            p.ClickExit();
+        },
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wine, UnplacedKeys,
+    ::testing::Values(
+        UnplacedPress{"a Hebrew letter, the virtual key its Latin letter's", 'A', 0x68, "ש", false,
+                      21},
+        UnplacedPress{"the Tav key, a virtual key of Wine's choosing", 0xDF, 0x79, "ת", false, 22},
+        UnplacedPress{"a final form", 0xE1, 0x7A, "ץ", false, 28},
+        UnplacedPress{"scan code 0", 0xDF, 0, "ת", false, 22},
+        UnplacedPress{"Shift+T by its virtual key, the layout giving a Latin T", 'T', 0x62, "T",
+                      true, kThousand},
+        UnplacedPress{"a Russian letter, by its place", 0xE6, 0x6C, "ф", false, 21},
+        UnplacedPress{"the Russian letter of the comma key", 0x82, 0x7F, "б", false, 22},
+        UnplacedPress{"a Russian letter at no letter's place, whatever the virtual key", VK_OEM_1,
+                      0x60, "й", false, -1},
+        UnplacedPress{"no character, by the virtual key", 'K', 0x6F, nullptr, false, 12},
+        UnplacedPress{"no character, by the comma key's virtual key", VK_OEM_COMMA, 0x61, nullptr,
+                      false, 22},
+        UnplacedPress{"a standard key of no letter, whatever its virtual key and character",
+                      VK_OEM_1, 0x1A, "ü", false, -1}),
+    TestNameOf<UnplacedPress>);
 
 TEST(Clipboard, CopiesTheSumAndTheWord)
 {

@@ -46,26 +46,38 @@ std::vector<int> LettersOf(const std::u16string& letters)
     return keys;
 }
 
+// Each letter key of a US keyboard by its names: its set 1 scan code, its
+// virtual key, and the letters the Hebrew and the Russian layout put there.
+struct Place
+{
+    const char* key;
+    unsigned scanCode;
+    unsigned virtualKey;
+    char16_t letter;
+    char16_t russian;
+};
+
+const Place kPlaces[] = {
+    {"T", 0x14, 'T', u'א', u'е'},           {"C", 0x2E, 'C', u'ב', u'с'},
+    {"D", 0x20, 'D', u'ג', u'в'},           {"S", 0x1F, 'S', u'ד', u'ы'},
+    {"V", 0x2F, 'V', u'ה', u'м'},           {"U", 0x16, 'U', u'ו', u'г'},
+    {"Z", 0x2C, 'Z', u'ז', u'я'},           {"J", 0x24, 'J', u'ח', u'о'},
+    {"Y", 0x15, 'Y', u'ט', u'н'},           {"H", 0x23, 'H', u'י', u'р'},
+    {"F", 0x21, 'F', u'כ', u'а'},           {"K", 0x25, 'K', u'ל', u'л'},
+    {"N", 0x31, 'N', u'מ', u'т'},           {"B", 0x30, 'B', u'נ', u'и'},
+    {"X", 0x2D, 'X', u'ס', u'ч'},           {"G", 0x22, 'G', u'ע', u'п'},
+    {"P", 0x19, 'P', u'פ', u'з'},           {"M", 0x32, 'M', u'צ', u'ь'},
+    {"E", 0x12, 'E', u'ק', u'у'},           {"R", 0x13, 'R', u'ר', u'к'},
+    {"A", 0x1E, 'A', u'ש', u'ф'},           {",", 0x33, VK_OEM_COMMA, u'ת', u'б'},
+    {"L", 0x26, 'L', u'ך', u'д'},           {"O", 0x18, 'O', u'ם', u'щ'},
+    {"I", 0x17, 'I', u'ן', u'ш'},           {";", 0x27, VK_OEM_1, u'ף', u'ж'},
+    {".", 0x34, VK_OEM_PERIOD, u'ץ', u'ю'},
+};
+
 TEST(HebrewKeyboard, EveryLetterKeyEntersTheLetterAtItsPlace)
 {
-    // Letter keys of a US keyboard by set 1 scan code, and the letter the
-    // Hebrew layout puts there.
-    const struct
-    {
-        const char* key;
-        unsigned scanCode;
-        char16_t letter;
-    } places[] = {
-        {"T", 0x14, u'א'}, {"C", 0x2E, u'ב'}, {"D", 0x20, u'ג'}, {"S", 0x1F, u'ד'},
-        {"V", 0x2F, u'ה'}, {"U", 0x16, u'ו'}, {"Z", 0x2C, u'ז'}, {"J", 0x24, u'ח'},
-        {"Y", 0x15, u'ט'}, {"H", 0x23, u'י'}, {"F", 0x21, u'כ'}, {"K", 0x25, u'ל'},
-        {"N", 0x31, u'מ'}, {"B", 0x30, u'נ'}, {"X", 0x2D, u'ס'}, {"G", 0x22, u'ע'},
-        {"P", 0x19, u'פ'}, {"M", 0x32, u'צ'}, {"E", 0x12, u'ק'}, {"R", 0x13, u'ר'},
-        {"A", 0x1E, u'ש'}, {",", 0x33, u'ת'}, {"L", 0x26, u'ך'}, {"O", 0x18, u'ם'},
-        {"I", 0x17, u'ן'}, {";", 0x27, u'ף'}, {".", 0x34, u'ץ'},
-    };
     std::vector<bool> seen(KEY_COUNT, false);
-    for (const auto& p : places)
+    for (const Place& p : kPlaces)
     {
         const int key = KeyOfScanCode(p.scanCode, FALSE);
         EXPECT_EQ(key, LetterKey(p.letter)) << p.key;
@@ -79,6 +91,65 @@ TEST(HebrewKeyboard, EveryLetterKeyEntersTheLetterAtItsPlace)
     EXPECT_EQ(KeyOfScanCode(0x0E, FALSE), KEY_DELETE) << "Backspace";
     for (unsigned other : {0x01u, 0x0Fu, 0x1Cu, 0x10u, 0x11u, 0x1Au, 0x28u, 0x35u, 0x3Bu, 0x00u})
         EXPECT_EQ(KeyOfScanCode(other, FALSE), -1) << std::hex << other;
+}
+
+// Wine gives the keys of a layout it does not know codes beyond the standard
+// keyboard's; 0 is no key's.
+TEST(HebrewKeyboard, TheStandardKeyboardsScanCodesNameTheirPlaces)
+{
+    for (unsigned code : {0x01u, 0x1Eu, 0x39u, 0x56u, 0x58u})
+        EXPECT_TRUE(IsStandardScanCode(code)) << std::hex << code;
+    for (unsigned code : {0x00u, 0x59u, 0x60u, 0x68u, 0x7Au, 0x80u, 0xFFu})
+        EXPECT_FALSE(IsStandardScanCode(code)) << std::hex << code;
+}
+
+// A key without a standard scan code, by the letter the layout puts on it or,
+// without one, by its virtual key: each way finds the same key as the scan
+// code.
+TEST(HebrewKeyboard, AKeyWithoutItsScanCodeIsFoundByItsLetterOrItsVirtualKey)
+{
+    const unsigned kWinesOwn = 0xE6; // a virtual key Wine chose for a key it could not place
+    for (const Place& p : kPlaces)
+    {
+        const int key = KeyOfScanCode(p.scanCode, FALSE);
+        EXPECT_EQ(KeyOfUnplacedKey(kWinesOwn, p.letter, FALSE), key) << p.key << ", Hebrew";
+        EXPECT_EQ(KeyOfUnplacedKey(kWinesOwn, p.russian, FALSE), key) << p.key << ", Russian";
+        EXPECT_EQ(KeyOfUnplacedKey(p.virtualKey, 0, FALSE), key) << p.key << ", virtual key";
+        EXPECT_EQ(KeyOfUnplacedKey(p.virtualKey, static_cast<WCHAR>(p.key[0] | 0x20), FALSE), key)
+            << p.key << ", virtual key and its Latin character";
+    }
+}
+
+struct UnplacedCase
+{
+    const char* name;
+    unsigned virtualKey;
+    char16_t character;
+    BOOL shift;
+    int key;
+};
+
+TEST(HebrewKeyboard, WhatALayoutGivesAKeyDecidesBeforeItsVirtualKey)
+{
+    const UnplacedCase cases[] = {
+        {"Shift+T by the letter is the thousand-Aleph", 0xE6, u'א', TRUE, THOUSAND},
+        {"Shift+T by the Russian letter", 0xE6, u'е', TRUE, THOUSAND},
+        {"Shift+T by the virtual key", 'T', u'T', TRUE, THOUSAND},
+        {"Shift leaves the other letters", 'A', u'ש', TRUE, LetterKey(u'ש')},
+        {"the Hebrew letter, not the virtual key's place", 'Q', u'ש', FALSE, LetterKey(u'ש')},
+        {"a Russian letter at no letter's place enters none, whatever the virtual key", VK_OEM_1,
+         u'й', FALSE, -1},
+        {"... nor the Russian hard sign", VK_OEM_COMMA, u'ъ', FALSE, -1},
+        {"a Hebrew point enters none", 'A', u'\u05B0', FALSE, -1},
+        {"the space bar", VK_SPACE, u' ', FALSE, KEY_SPACE},
+        {"Backspace", VK_BACK, u'\b', FALSE, KEY_DELETE},
+        {"Q, a key of no letter", 'Q', u'q', FALSE, -1},
+        {"a virtual key Wine chose, and no character", 0xE6, 0, FALSE, -1},
+        {"the slash key", VK_OEM_2, u'/', FALSE, -1},
+        {"a digit", '1', u'1', FALSE, -1},
+    };
+    for (const UnplacedCase& c : cases)
+        EXPECT_EQ(KeyOfUnplacedKey(c.virtualKey, c.character, c.shift), c.key) << c.name;
 }
 
 struct PasteCase

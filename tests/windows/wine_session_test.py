@@ -10,6 +10,8 @@ sum and the word, which xclip must read off the X clipboard as the digits
 and as UTF-8 Hebrew; a pointed verse that xclip puts on the clipboard is
 pasted by Ctrl+V and again by Shift+Insert, until the word is full; and the
 context menu of a right click on the background copies the word again.
+The same physical keys are typed again under the X layouts il and ru, where
+Wine gives the keys scan codes of its own, and must enter the same word.
 
 The word strip and every key are read off screenshots, pixel for pixel
 against the built glyph strips; the result field by the digits each build
@@ -96,6 +98,13 @@ TYPED = "avk,"
 TYPED_WORD = [SHIN, HEH, LAMED, TAV]
 TYPED_SUM = "735"
 TYPED_TEXT = "\u05e9\u05d4\u05dc\u05ea"
+
+# The same physical keys typed under a Hebrew and a Russian X layout, by their
+# X key codes (an evdev keyboard's: the set 1 scan code plus 8), so that each
+# layout gives them its own characters; then T with Shift, and Backspace.
+LAYOUTS = ("il", "ru")
+TYPED_KEY_CODES = ["38", "55", "45", "59"]  # a v k ,
+SHIFT_T, BACKSPACE = "shift+28", "22"
 
 # A pointed verse (Genesis 1:3) with a maqaf and the sof pasuq at its end,
 # and the letters it is typed as: the maqaf as a space, the points and the
@@ -747,6 +756,7 @@ class Session:
         c.click_key(ALEPH)
         c.shows("a black Aleph", c.strip_shows([ALEPH], "black"), c.keys_show("black"))
         self.typing(c, "black")
+        self.layouts(c, "black")
         c.exit()
         c.expect_stored(0, "after a run without a switch")
 
@@ -829,6 +839,32 @@ class Session:
         wait_until(f"{build.name}: the context menu to close",
                    lambda: None if c.other_windows() else True, WINDOW_TIMEOUT)
         copied("Copy word from the context menu", VERSE_TWICE_TEXT)
+
+    def layouts(self, c, strip):
+        """The word typed again under each of LAYOUTS, Shift+T and Backspace
+        as under the US one; the US layout is set back at the end."""
+        def typed(state, word, digits):
+            c.shows(state, c.strip_shows(word, strip), c.keys_show(strip), c.result_reads(digits))
+            self.readings[(c.build.name, state)] = digits
+
+        def set_layout(layout):
+            status, _ = self.x.run("setxkbmap", layout)
+            if status != 0:
+                raise Failure(f"setxkbmap {layout} failed ({status})")
+        try:
+            for layout in LAYOUTS:
+                c.click("clear")
+                typed(f"Clear before typing under {layout}", [], "0")
+                set_layout(layout)
+                c.key(*TYPED_KEY_CODES)
+                typed(f"{TYPED} typed under {layout}", TYPED_WORD, TYPED_SUM)
+                c.key(SHIFT_T)
+                typed(f"Shift+T under {layout}", TYPED_WORD + [THOUSAND],
+                      str(int(TYPED_SUM) + 1000))
+                c.key(BACKSPACE)
+                typed(f"Backspace under {layout}", TYPED_WORD, TYPED_SUM)
+        finally:
+            set_layout("us")
 
     def compare(self):
         """The word strip and every key must be the same in both builds; how

@@ -704,6 +704,8 @@ SHORT WINAPI GetKeyState(int nVirtKey);
 SHORT WINAPI GetAsyncKeyState(int vKey);
 UINT WINAPI MapVirtualKeyA(UINT uCode, UINT uMapType);
 #define MapVirtualKey MapVirtualKeyA
+int WINAPI ToUnicode(UINT wVirtKey, UINT wScanCode, const BYTE* lpKeyState, LPWSTR pwszBuff,
+                     int cchBuff, UINT wFlags);
 
 HWND WINAPI SetFocus(HWND hWnd);
 HWND WINAPI GetFocus();

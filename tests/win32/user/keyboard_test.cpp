@@ -1,11 +1,13 @@
 // The keyboard from host events to what programs read: the character each
-// key makes under the modifiers held (WM_CHAR and WM_SYSCHAR), MapVirtualKey,
-// the key state GetKeyState and GetAsyncKeyState report, and the wheel.
+// key makes under the modifiers held (WM_CHAR and WM_SYSCHAR, ToUnicode), the
+// desktop layout's character where the host reports one, MapVirtualKey, the
+// key state GetKeyState and GetAsyncKeyState report, and the wheel.
 #include "test_names.h"
 #include "user_test.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -162,6 +164,95 @@ TEST(KeyboardLayout, MapVirtualKeyGivesScanCodesKeysAndUnshiftedCharacters)
     for (const Mapping& m : table)
         EXPECT_EQ(MapVirtualKeyA(m.code, m.type), m.expected)
             << "code " << m.code << ", type " << m.type;
+}
+
+struct Translation
+{
+    const char* name;
+    UINT key;
+    std::vector<UINT> down; // the keys the key state holds down
+    bool capsLock;
+    std::u16string characters; // none: ToUnicode translates nothing
+};
+
+// By the key state handed to it, not the keyboard's; the keys here are never
+// typed with a desktop character in this program.
+TEST(KeyboardLayout, ToUnicodeTranslatesAKeyUnderTheKeyStateGiven)
+{
+    const Translation table[] = {
+        {"a letter", 'Q', {}, false, u"q"},
+        {"with Shift", 'Q', {VK_SHIFT}, false, u"Q"},
+        {"with Caps Lock", 'Q', {}, true, u"Q"},
+        {"with Ctrl, a control character", 'Q', {VK_CONTROL}, false, u"\x11"},
+        {"only the generic Shift counts", 'Q', {VK_LSHIFT}, false, u"q"},
+        {"a shifted digit", '4', {VK_SHIFT}, false, u"$"},
+        {"Return", VK_RETURN, {}, false, u"\r"},
+        {"a function key makes none", VK_F3, {}, false, u""},
+        {"nor a key past the table", 0x1234, {}, false, u""},
+    };
+    for (const Translation& t : table)
+    {
+        BYTE state[256] = {};
+        for (UINT vk : t.down)
+            state[vk] = 0x80;
+        if (t.capsLock)
+            state[VK_CAPITAL] = 0x01;
+        WCHAR buffer[4] = {0x7777, 0x7777, 0x7777, 0x7777};
+        const int n = ToUnicode(t.key, 0, state, buffer, 4, 0);
+        EXPECT_EQ(std::u16string(buffer, static_cast<std::size_t>(std::max(n, 0))), t.characters)
+            << t.name;
+        EXPECT_EQ(buffer[t.characters.size()], 0x7777) << t.name << ": wrote past the characters";
+    }
+    const BYTE none[256] = {};
+    WCHAR buffer[4];
+    EXPECT_EQ(ToUnicode('Q', 0, nullptr, buffer, 4, 0), 0) << "no key state";
+    EXPECT_EQ(ToUnicode('Q', 0, none, nullptr, 4, 0), 0) << "no buffer";
+    EXPECT_EQ(ToUnicode('Q', 0, none, buffer, 0, 0), 0) << "no room";
+}
+
+// The desktop reports the character its own layout puts on a key with the
+// press: a Hebrew one under a Hebrew layout, whose virtual key stays the US
+// place's. ANSI windows get it in the code page, where it may be none.
+TEST_F(Keyboard, AKeyMakesTheCharacterTheDesktopsLayoutGaveIt)
+{
+    std::vector<std::u16string> translated;
+    log.Handle(focus,
+               [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT>
+               {
+                   if (message == WM_KEYDOWN && wParam == 'K')
+                   {
+                       const BYTE plain[256] = {};
+                       WCHAR buffer[4] = {};
+                       const int n =
+                           ToUnicode(static_cast<UINT>(wParam),
+                                     (static_cast<UINT>(lParam) >> 16) & 0xFF, plain, buffer, 4, 4);
+                       translated.emplace_back(buffer, static_cast<std::size_t>(std::max(n, 0)));
+                   }
+                   return std::nullopt;
+               });
+    auto press = [&](std::vector<std::uint16_t> held, const char* text)
+    {
+        for (std::uint16_t vk : held)
+            host.KeyDown(vk);
+        host.KeyDown('K');
+        if (text != nullptr)
+            host.Text(text);
+        host.KeyUp('K');
+        for (std::uint16_t vk : held)
+            host.KeyUp(vk);
+        RunUntilIdle();
+    };
+    press({}, "ל");
+    press({}, "é");
+    press({}, "𝄞");
+    press({VK_SHIFT}, "K"); // what the desktop gives with Shift stands for Shift alone
+    press({VK_CONTROL}, "k");
+    press({}, nullptr);
+    std::vector<WPARAM> characters;
+    for (const LoggedMessage& m : log.Of(WM_CHAR))
+        characters.push_back(m.wParam);
+    EXPECT_THAT(characters, ElementsAre('?', 0xE9, '?', 'K', 0x0B, 'k'));
+    EXPECT_THAT(translated, ElementsAre(u"ל", u"é", u"𝄞", u"k", u"k", u"k"));
 }
 
 TEST_F(Keyboard, GetKeyStateFollowsTheMessagesAndGetAsyncKeyStateTheHost)

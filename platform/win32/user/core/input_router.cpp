@@ -11,10 +11,13 @@
 #include "user/core/key_state.h"
 #include "user/core/keyboard_layout.h"
 #include "user/core/pointer_target.h"
+#include "user/core/typed_characters.h"
 #include "user/core/window_classes.h"
 #include "user/core/window_table.h"
 
 #include "host/host.h"
+
+#include "kernel/utf8_text.h"
 
 #include <cstdlib>
 #include <optional>
@@ -234,6 +237,20 @@ void RouteMouse(const host::Event& e, std::deque<MSG>& out)
 
 // The keyboard.
 
+// The character a host reports with a key press comes right after it: one
+// character alone, 0 for none.
+char32_t PressCharacter()
+{
+    if (g_raw.empty() || g_raw.front().kind != host::EventKind::Text)
+        return 0;
+    const std::u16string text = kernel::FromUtf8(g_raw.front().text);
+    if (text.size() == 1)
+        return text[0];
+    if (text.size() == 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF && text[1] >= 0xDC00)
+        return 0x10000 + ((char32_t{text[0]} - 0xD800) << 10) + (text[1] - 0xDC00);
+    return 0;
+}
+
 void RouteKey(const host::Event& e, std::deque<MSG>& out)
 {
     const UINT vk = e.virtualKey & 0xFF;
@@ -241,6 +258,8 @@ void RouteKey(const host::Event& e, std::deque<MSG>& out)
     const bool down = e.kind == host::EventKind::KeyDown;
     const bool wasDown = IsKeyDown(generic);
     NoteKeyMessage(vk, down);
+    if (down)
+        NoteDesktopCharacter(generic, CurrentModifiers(), PressCharacter());
     const bool alt = IsKeyDown(VK_MENU);
 
     const HWND focus = FocusWindow();
@@ -348,7 +367,7 @@ bool ConvertNextInput(std::deque<MSG>& out)
         RouteKey(e, out);
         break;
     case host::EventKind::Text:
-        break; // characters come from TranslateMessage, as with a keyboard layout
+        break; // taken with the key press it came with
     case host::EventKind::Close:
     case host::EventKind::Minimize:
     case host::EventKind::Restore:

@@ -1,7 +1,7 @@
 // The key state tables, GetKeyState and GetAsyncKeyState.
 #include "user/core/key_state.h"
 
-#include "user/core/keyboard_layout.h"
+#include "user/core/typed_characters.h"
 
 #include <array>
 #include <cstddef>
@@ -111,14 +111,19 @@ WPARAM MouseKeyFlags()
     return flags;
 }
 
-int CharacterForKey(UINT virtualKey)
+KeyModifiers CurrentModifiers()
 {
     KeyModifiers m;
     m.shift = IsKeyDown(VK_SHIFT);
     m.control = IsKeyDown(VK_CONTROL);
     m.alt = IsKeyDown(VK_MENU);
     m.capsLock = (g_keys[VK_CAPITAL] & kToggled) != 0;
-    return CharacterOf(virtualKey, m);
+    return m;
+}
+
+char32_t CharacterForKey(UINT virtualKey)
+{
+    return CharacterOfPress(virtualKey, CurrentModifiers());
 }
 
 } // namespace orva::user

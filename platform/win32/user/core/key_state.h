@@ -3,6 +3,7 @@
 // last reported (GetAsyncKeyState). The input router keeps both up to date.
 #pragma once
 
+#include "user/core/keyboard_layout.h"
 #include "user/winuser.h"
 
 #include "host/host.h"
@@ -25,7 +26,9 @@ void NoteHostEvent(const host::Event& e);
 bool IsKeyDown(UINT virtualKey);
 // The MK_ flags of mouse messages: the buttons, Shift and Ctrl held.
 WPARAM MouseKeyFlags();
+// Shift, Ctrl, Alt and Caps Lock as of the messages made so far.
+KeyModifiers CurrentModifiers();
 // The character a key down makes with the current key state, 0 for none.
-int CharacterForKey(UINT virtualKey);
+char32_t CharacterForKey(UINT virtualKey);
 
 } // namespace orva::user

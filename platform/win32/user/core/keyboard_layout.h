@@ -1,6 +1,7 @@
 // The keyboard layout (US): scan codes of virtual keys and the character a
-// key makes under the modifiers held. TranslateMessage and the input router
-// use it; MapVirtualKey shows it to programs.
+// key makes under the modifiers held. The input router uses it, and
+// typed_characters.h where the desktop reports no character of its own;
+// MapVirtualKey shows it to programs.
 #pragma once
 
 #include "user/winuser.h"

@@ -4,10 +4,25 @@
 #include "user/core/message_queue.h"
 #include "user/core/window_table.h"
 
+#include "kernel/ansi_text.h"
 #include "kernel/winbase.h"
 #include "winerror.h"
 
 using namespace orva::user;
+
+namespace
+{
+
+// What an ANSI window's WM_CHAR carries: the character in the ANSI code page.
+WPARAM AnsiCharacter(char32_t c)
+{
+    if (c < 0x80)
+        return c;
+    const std::u16string unit(1, c < 0x10000 ? static_cast<char16_t>(c) : u'\uFFFD');
+    return static_cast<unsigned char>(orva::kernel::ToAnsi(unit)[0]);
+}
+
+} // namespace
 
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
@@ -60,10 +75,10 @@ BOOL WINAPI TranslateMessage(const MSG* lpMsg)
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     {
-        const int ch = CharacterForKey(static_cast<UINT>(lpMsg->wParam));
+        const char32_t ch = CharacterForKey(static_cast<UINT>(lpMsg->wParam));
         if (ch != 0)
             PostToQueue(lpMsg->hwnd, lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR,
-                        static_cast<WPARAM>(ch), lpMsg->lParam);
+                        AnsiCharacter(ch), lpMsg->lParam);
         return TRUE;
     }
     case WM_KEYUP:
