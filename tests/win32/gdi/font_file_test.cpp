@@ -4,6 +4,7 @@
 #include "scoped_environment.h"
 
 #include "gdi/font_face.h"
+#include "kernel/program_lines.h"
 #include "gdi/window_surface.h"
 
 #include <windows.h>
@@ -108,8 +109,8 @@ TEST_P(UnusableNamedFont, GivesWayToTheDefaultWithOneLine)
             std::exit(SansSerif() != nullptr ? 0 : 1);
         },
         ::testing::ExitedWithCode(0),
-        "^orva: cannot use the font file " + RegexOf(named) +
-            " that ORVA_FONT names \\([^\n]*\\); text is drawn with the default " +
+        "^" + RegexOf(std::string(orva::kernel::ProgramName())) + ": cannot use the font file " +
+            RegexOf(named) + " that ORVA_FONT names \\([^\n]*\\); text is drawn with the default " +
             RegexOf(ORVA_FONT_PATH) + " instead\\.\n$");
     std::remove(named.c_str());
 }
