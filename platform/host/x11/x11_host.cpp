@@ -126,8 +126,8 @@ bool X11Host::OpenDisplay() const
     const Magnification m = MagnificationFrom(std::getenv("ORVA_SCALE"), std::getenv("GDK_SCALE"),
                                               dpi.empty() ? nullptr : dpi.c_str());
     m_magnification = m.factor;
-    if (!m.note.empty())
-        std::fprintf(stderr, "%s: %s\n", m_programName.c_str(), m.note.c_str());
+    for (const std::string& note : m.notes)
+        std::fprintf(stderr, "%s: %s\n", m_programName.c_str(), note.c_str());
     return true;
 }
 
@@ -215,9 +215,10 @@ void X11Host::FixMagnification(Size firstWindow)
     if (fitting != m_magnification)
         std::fprintf(stderr,
                      "%s: at magnification %d the window would not fit the %d x %d screen, "
-                     "so it is magnified %d times\n",
+                     "so it is %s\n",
                      m_programName.c_str(), m_magnification, desktop.width, desktop.height,
-                     fitting);
+                     fitting == 1 ? "not magnified"
+                                  : ("magnified " + std::to_string(fitting) + " times").c_str());
     m_magnification = fitting;
 }
 
