@@ -58,6 +58,7 @@ public:
     std::optional<Event> WaitEvent(std::uint32_t timeoutMs) override;
     void SetClipboardText(std::string_view utf8) override;
     std::optional<std::string> ClipboardText() override;
+    bool EndRequested() const override { return m_ending; }
 
     // The atoms the host uses, interned together when the display opens.
     enum AtomName : int
