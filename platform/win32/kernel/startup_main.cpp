@@ -43,7 +43,10 @@ std::string CommandLine(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    orva::host::StartDesktopHost(orva::kernel::ProgramName());
+    // Without a screen the program does not start, so a failed start leaves
+    // nothing behind: not even the settings its first reading would create.
+    if (!orva::host::StartDesktopHost(orva::kernel::ProgramName()))
+        return 1;
     std::string line = CommandLine(argc, argv);
     const int exitCode = WinMain(GetModuleHandleA(nullptr), nullptr, line.data(), SW_SHOWDEFAULT);
     // A program that could not show its windows has failed, whatever it returned.
