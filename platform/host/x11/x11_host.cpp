@@ -197,9 +197,14 @@ bool X11Host::ManagerSupports(AtomName atom) const
     return found;
 }
 
+// Until the first window settles the factor, the window system is told the
+// whole screen, unmagnified: the first window is sized and placed against
+// the most room it can get, never refused or pushed into a corner for a
+// screen that the settled factor may yet make larger.
 Size X11Host::ScreenSize() const
 {
-    return {m_desktop.width / m_magnification, m_desktop.height / m_magnification};
+    const int m = m_magnificationFixed ? m_magnification : 1;
+    return {m_desktop.width / m, m_desktop.height / m};
 }
 
 std::uint32_t X11Host::Milliseconds() const
