@@ -8,13 +8,13 @@
 namespace orva::host
 {
 
-// Makes the desktop host the active one. It opens the display when the
-// window system first needs the screen. When it cannot show a window (no
-// display, a window refused, a build without Xlib) it says why in one line
-// on stderr, naming `programName`, and makes no surface, so the window
-// fails to be created and the program ends.
-void StartDesktopHost(std::string_view programName);
-// True once the desktop host has said it could not show a window.
+// Makes the desktop host the active one, its display open. False when there
+// is no screen to show windows on (no display, one that does not answer as
+// an X server in time, a build without Xlib): the host has said why in one
+// line on stderr, naming `programName`, and the built-in host stays active.
+bool StartDesktopHost(std::string_view programName);
+// True once the started host has said it could not go on: a window it could
+// not make, or the display gone while the program ran.
 bool DesktopHostFailed();
 // Closes the display; the built-in host is active again.
 void StopDesktopHost();

@@ -139,6 +139,13 @@ public:
     // The clipboard's text; nothing when it holds none, or when its owner
     // gave no answer within a second.
     virtual std::optional<std::string> ClipboardText() = 0;
+
+    // True once the program was asked from outside to end (a signal, the
+    // desktop gone), which the host says by closing the windows as the
+    // user would. A loop that holds the mouse itself, such as the caption's
+    // drag without a window manager, ends at once rather than waiting for
+    // the button to be let go.
+    virtual bool EndRequested() const = 0;
 };
 
 // The host the window system talks to. One is active at a time; null brings

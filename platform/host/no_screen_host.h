@@ -13,7 +13,10 @@ class NoScreenHost : public Host
 public:
     Size ScreenSize() const override { return {1024, 768}; }
     std::uint32_t Milliseconds() const override;
-    SurfaceId CreateSurface(const Rect&, SurfaceRole, SurfaceId) override { return ++m_lastSurface; }
+    SurfaceId CreateSurface(const Rect&, SurfaceRole, SurfaceId) override
+    {
+        return ++m_lastSurface;
+    }
     void DestroySurface(SurfaceId) override {}
     void MoveSurface(SurfaceId, const Rect&) override {}
     void ShowSurface(SurfaceId, bool) override {}
@@ -26,6 +29,7 @@ public:
     std::optional<Event> WaitEvent(std::uint32_t timeoutMs) override;
     void SetClipboardText(std::string_view utf8) override { m_clipboard = std::string(utf8); }
     std::optional<std::string> ClipboardText() override { return m_clipboard; }
+    bool EndRequested() const override { return false; }
 
 private:
     SurfaceId m_lastSurface = kNoSurface;

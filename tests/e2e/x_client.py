@@ -1,13 +1,15 @@
 """A connection of the test's own to the X server, through the system's
-Xlib by ctypes, for the two things the X tools cannot do: send a client
-message as a window manager or a pager does (a close request), and hear a
+Xlib by ctypes, for what the X tools at hand cannot do: send a client
+message as a window manager or a pager does (a close request), hear a
 window's structure events (moves, resizes, unmaps) while something else
-acts on it."""
+acts on it, and set the desktop's X resources as a session does."""
 
 import ctypes
 import ctypes.util
 
 CLIENT_MESSAGE, CONFIGURE_NOTIFY = 33, 22
+XA_RESOURCE_MANAGER, XA_STRING = 23, 31
+PROP_MODE_REPLACE = 0
 EVENT_NAMES = {18: "UnmapNotify", 19: "MapNotify", 21: "ReparentNotify",
                CONFIGURE_NOTIFY: "ConfigureNotify"}
 STRUCTURE_NOTIFY_MASK = 1 << 17
@@ -63,6 +65,9 @@ def _xlib():
     library.XPending.argtypes = [ctypes.c_void_p]
     library.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Event)]
     library.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    library.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                        ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                        ctypes.c_char_p, ctypes.c_int]
     library.XSetErrorHandler.restype = ctypes.c_void_p
     library.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
     library.XSetErrorHandler(_ignore_error)
@@ -104,6 +109,14 @@ class XClient:
                                ctypes.byref(event))
         else:
             self._x.XSendEvent(self._display, window, 0, 0, ctypes.byref(event))
+        self._x.XSync(self._display, 0)
+
+    def set_resources(self, text):
+        """The desktop's X resources (RESOURCE_MANAGER on the root, as xrdb
+        sets it), which programs read when they open the display."""
+        data = text.encode()
+        self._x.XChangeProperty(self._display, self.root, XA_RESOURCE_MANAGER, XA_STRING, 8,
+                                PROP_MODE_REPLACE, data, len(data))
         self._x.XSync(self._display, 0)
 
     def watch_structure(self, window):

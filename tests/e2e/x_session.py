@@ -36,10 +36,13 @@ class Timeout(Exception):
 
 def _end_with_parent():
     """Run in each child before it starts: the kernel kills it when the test
-    process goes, even by SIGKILL."""
+    process goes, even by SIGKILL; and the end signals take their default
+    action, whatever the test was started with (nohup ignores SIGHUP)."""
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
     os.setpgid(0, 0)
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(number, signal.SIG_DFL)
 
 
 def _stop(process, grace=3):
@@ -208,13 +211,21 @@ class XServer:
         env.update(extra)
         return env
 
-    def start(self, command, **environment):
-        """A program on this display, with its output in the server's log."""
+    def start(self, command, output=None, **environment):
+        """A program on this display, with its output in the server's log or
+        in the file `output`."""
+        output = output if output is not None else self._log
         program = subprocess.Popen(command, env=self.environment(**environment),
-                                   stdin=subprocess.DEVNULL, stdout=self._log,
-                                   stderr=self._log, preexec_fn=_end_with_parent)
+                                   stdin=subprocess.DEVNULL, stdout=output, stderr=output,
+                                   preexec_fn=_end_with_parent)
         self._programs.append(program)
         return program
+
+    def kill(self):
+        """The server ends at once, as one that crashes does; its programs
+        stay."""
+        self._server.kill()
+        self._server.wait(15)
 
     def start_window_manager(self, command, timeout=20, **environment):
         """A window manager, once it has taken the screen (it names itself

@@ -18,24 +18,49 @@ struct FactorCase
     const char* gdk;
     const char* dpi;
     int expected;
-    bool noted; // a line on standard error says the program's variable was passed over
+    // How each line on standard error begins: the variable or resource
+    // passed over and its value.
+    std::vector<std::string> passedOver;
 };
 
 TEST(Magnification, ComesFromTheProgramsVariableThenGdkScaleThenTheDesktopsDpi)
 {
     const FactorCase cases[] = {
-        {nullptr, nullptr, nullptr, 1, false}, {nullptr, "2", nullptr, 2, false},
-        {"3", nullptr, nullptr, 3, false},     {"1", "2", "288", 1, false},
-        {"2", "3", nullptr, 2, false},         {"", "2", nullptr, 2, false},
-        {"abc", "2", nullptr, 2, true},        {"0", "2", nullptr, 2, true},
-        {"-2", nullptr, nullptr, 1, true},     {"1.5", nullptr, nullptr, 1, true},
-        {"2x", "3", nullptr, 3, true},         {"9", nullptr, nullptr, 1, true},
-        {"8", nullptr, nullptr, 8, false},     {nullptr, "0", nullptr, 1, false},
-        {" 2", nullptr, nullptr, 1, true},     {nullptr, nullptr, "96", 1, false},
-        {nullptr, nullptr, "191", 1, false},   {nullptr, nullptr, "192", 2, false},
-        {nullptr, nullptr, "300", 3, false},   {nullptr, nullptr, "72", 1, false},
-        {nullptr, nullptr, "5000", 8, false},  {nullptr, "x", "192", 2, false},
-        {nullptr, "3", "192", 3, false},       {nullptr, nullptr, "many", 1, false},
+        {nullptr, nullptr, nullptr, 1, {}},
+        {nullptr, "2", nullptr, 2, {}},
+        {"3", nullptr, nullptr, 3, {}},
+        {"1", "2", "288", 1, {}},
+        {"2", "3", nullptr, 2, {}},
+        {"2", "abc", "many", 2, {}},
+        {"", "2", nullptr, 2, {}},
+        {"abc", "2", nullptr, 2, {"ORVA_SCALE=abc "}},
+        {"0", "2", nullptr, 2, {"ORVA_SCALE=0 "}},
+        {"-2", nullptr, nullptr, 1, {"ORVA_SCALE=-2 "}},
+        {"1.5", nullptr, nullptr, 1, {"ORVA_SCALE=1.5 "}},
+        {"2x", "3", nullptr, 3, {"ORVA_SCALE=2x "}},
+        {"9", nullptr, nullptr, 1, {"ORVA_SCALE=9 "}},
+        {"8", nullptr, nullptr, 8, {}},
+        {" 2", nullptr, nullptr, 1, {"ORVA_SCALE= 2 "}},
+        {nullptr, "0", nullptr, 1, {"GDK_SCALE=0 "}},
+        {nullptr, "9", nullptr, 1, {"GDK_SCALE=9 "}},
+        {nullptr, "x", "192", 2, {"GDK_SCALE=x "}},
+        {nullptr, "", "192", 2, {}},
+        {"9", "0", "288", 3, {"ORVA_SCALE=9 ", "GDK_SCALE=0 "}},
+        {nullptr, "3", "192", 3, {}},
+        {nullptr, nullptr, "96", 1, {}},
+        {nullptr, nullptr, "191", 1, {}},
+        {nullptr, nullptr, "192", 2, {}},
+        {nullptr, nullptr, "144.5", 1, {}},
+        {nullptr, nullptr, "287.9", 2, {}},
+        {nullptr, nullptr, "300", 3, {}},
+        {nullptr, nullptr, "72", 1, {}},
+        {nullptr, nullptr, "768", 8, {}},
+        {nullptr, nullptr, "5000", 8, {}},
+        {nullptr, nullptr, "many", 1, {"Xft.dpi: many "}},
+        {nullptr, nullptr, "0", 1, {"Xft.dpi: 0 "}},
+        {nullptr, nullptr, "-192", 1, {"Xft.dpi: -192 "}},
+        {nullptr, nullptr, "192dpi", 1, {"Xft.dpi: 192dpi "}},
+        {nullptr, nullptr, "nan", 1, {"Xft.dpi: nan "}},
     };
     for (const FactorCase& c : cases)
     {
@@ -43,14 +68,21 @@ TEST(Magnification, ComesFromTheProgramsVariableThenGdkScaleThenTheDesktopsDpi)
         const std::string named = std::string(c.orva ? c.orva : "(unset)") + " / " +
                                   (c.gdk ? c.gdk : "(unset)") + " / " + (c.dpi ? c.dpi : "(unset)");
         EXPECT_EQ(m.factor, c.expected) << named;
-        EXPECT_EQ(!m.note.empty(), c.noted) << named << ": " << m.note;
+        ASSERT_EQ(m.notes.size(), c.passedOver.size()) << named;
+        for (std::size_t i = 0; i < m.notes.size(); ++i)
+        {
+            EXPECT_TRUE(m.notes[i].starts_with(c.passedOver[i])) << named << ": " << m.notes[i];
+            EXPECT_TRUE(m.notes[i].ends_with(", so it is passed over")) << m.notes[i];
+        }
     }
 }
 
 TEST(Magnification, TheDesktopsDpiIsReadFromItsResources)
 {
     EXPECT_EQ(XftDpiOf("Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n"), "192");
-    EXPECT_EQ(XftDpiOf("Xft.dpi: 144.5"), "144");
+    EXPECT_EQ(XftDpiOf("Xft.dpi: 144.5"), "144.5");
+    EXPECT_EQ(XftDpiOf("Xft.dpi:\tmany dots \r\n"), "many dots");
+    EXPECT_EQ(XftDpiOf("Xft.dpi:\t\n"), "");
     EXPECT_EQ(XftDpiOf("*.dpi:\t192\nXft.dpix:\t1\n"), "");
     EXPECT_EQ(XftDpiOf(""), "");
 }

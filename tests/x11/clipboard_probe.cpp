@@ -75,7 +75,8 @@ int Set(const char* utf8)
 
 int main(int argc, char** argv)
 {
-    orva::host::StartDesktopHost("clipboard_probe");
+    if (!orva::host::StartDesktopHost("clipboard_probe"))
+        return 3;
     int status = 64;
     if (argc == 2 && std::strcmp(argv[1], "get") == 0)
         status = Get();

@@ -149,6 +149,14 @@ std::optional<Event> HeadlessHost::WaitEvent(std::uint32_t timeoutMs)
         return std::nullopt;
     Event e = m_events.front();
     m_events.pop_front();
+    // The close request of the end brings the end with it.
+    if (m_eventsBeforeEnd && *m_eventsBeforeEnd == 0)
+    {
+        m_endRequested = true;
+        m_eventsBeforeEnd.reset();
+    }
+    else if (m_eventsBeforeEnd)
+        --*m_eventsBeforeEnd;
     return e;
 }
 
@@ -250,6 +258,19 @@ void HeadlessHost::RequestClose(SurfaceId surface)
     Event e = Stamped(EventKind::Close);
     e.surface = surface;
     Inject(e);
+}
+
+void HeadlessHost::RequestEnd()
+{
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
+        if (const auto s = m_surfaces.find(*it); s != m_surfaces.end() && s->second.state.shown &&
+                                                 s->second.state.role != SurfaceRole::Popup)
+        {
+            m_eventsBeforeEnd = m_events.size();
+            RequestClose(*it);
+            return;
+        }
+    m_endRequested = true; // no window to close: heard at once
 }
 
 void HeadlessHost::Focus(SurfaceId surface, bool in)

@@ -57,6 +57,7 @@ public:
     std::optional<Event> WaitEvent(std::uint32_t timeoutMs) override;
     void SetClipboardText(std::string_view utf8) override { m_clipboard = std::string(utf8); }
     std::optional<std::string> ClipboardText() override { return m_clipboard; }
+    bool EndRequested() const override { return m_endRequested; }
 
     // The clipboard as another program would set or read it; nothing for an
     // empty clipboard.
@@ -78,6 +79,10 @@ public:
     void Key(std::uint16_t virtualKey); // down and up
     void Text(std::string_view utf8);
     void RequestClose(SurfaceId surface);
+    // The end asked for from outside, as a signal asks a desktop host: the
+    // top shown window gets a close request, and the wait that takes it
+    // hears the end (at once with no window), EndRequested() from then on.
+    void RequestEnd();
     void Focus(SurfaceId surface, bool in);
     void MinimizeFromOutside(SurfaceId surface, bool minimized);
     void Inject(Event event);
@@ -122,6 +127,8 @@ private:
     std::function<bool()> m_idle;
     std::optional<std::string> m_clipboard;
     SurfaceId m_active = kNoSurface;
+    bool m_endRequested = false;
+    std::optional<std::size_t> m_eventsBeforeEnd; // input queued before the end was asked for
 };
 
 } // namespace orva::host

@@ -15,9 +15,9 @@ StartedHost<X11Host> g_desktop;
 
 } // namespace
 
-void StartDesktopHost(std::string_view programName)
+bool StartDesktopHost(std::string_view programName)
 {
-    g_desktop.Start(std::string(programName));
+    return g_desktop.Start(std::string(programName));
 }
 
 bool DesktopHostFailed()

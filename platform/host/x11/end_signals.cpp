@@ -17,12 +17,13 @@ namespace
 
 int g_pipe[2] = {-1, -1};
 volatile sig_atomic_t g_signal = 0;
+volatile sig_atomic_t g_closeWindows = 0;
 
 void OnEndSignal(int number)
 {
-    if (g_signal != 0)
+    if (g_signal != 0 || g_closeWindows == 0)
     {
-        // Asked twice: the default action, now.
+        // Asked twice, or with no window to close yet: the default action, now.
         signal(number, SIG_DFL);
         raise(number);
         return;
@@ -47,7 +48,18 @@ void WatchEndSignals()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int number : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(number, &action, nullptr);
+    {
+        struct sigaction was
+        {
+        };
+        if (sigaction(number, nullptr, &was) == 0 && was.sa_handler != SIG_IGN)
+            sigaction(number, &action, nullptr);
+    }
+}
+
+void CloseWindowsOnEndSignals()
+{
+    g_closeWindows = 1;
 }
 
 int EndSignalPipe()

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,18 +16,50 @@ namespace
 // A whole number the text holds and nothing else, or 0.
 int Whole(const char* value)
 {
-    if (value == nullptr)
-        return 0;
     int number = 0;
     const char* end = value + std::strlen(value);
     const auto [last, error] = std::from_chars(value, end, number);
     return error == std::errc() && last == end && number > 0 ? number : 0;
 }
 
-int Factor(const char* value)
+bool Set(const char* value)
 {
-    const int factor = Whole(value);
-    return factor <= kMaxMagnification ? factor : 0;
+    return value != nullptr && value[0] != '\0';
+}
+
+std::string PassedOver(const std::string& named, const std::string& why)
+{
+    return named + " is not " + why + ", so it is passed over";
+}
+
+// A factor from a variable the user sets: a whole number from 1 to
+// kMaxMagnification, or 0 and a note when the variable holds anything else.
+int FactorOf(const char* variable, const char* value, std::vector<std::string>& notes)
+{
+    if (!Set(value))
+        return 0;
+    if (const int factor = Whole(value); factor != 0 && factor <= kMaxMagnification)
+        return factor;
+    notes.push_back(PassedOver(std::string(variable) + "=" + value,
+                               "a whole number from 1 to " + std::to_string(kMaxMagnification)));
+    return 0;
+}
+
+// A factor from the desktop's dots per inch, 96 a step: below two steps
+// nothing is magnified, and a very dense screen gets the largest factor.
+int FactorOfDpi(const char* dpi, std::vector<std::string>& notes)
+{
+    if (!Set(dpi))
+        return 0;
+    double number = 0;
+    const char* end = dpi + std::strlen(dpi);
+    const auto [last, error] = std::from_chars(dpi, end, number);
+    if (error != std::errc() || last != end || !std::isfinite(number) || number <= 0)
+    {
+        notes.push_back(PassedOver(std::string("Xft.dpi: ") + dpi, "a number of dots per inch"));
+        return 0;
+    }
+    return static_cast<int>(std::clamp(number / 96, 1.0, double{kMaxMagnification}));
 }
 
 } // namespace
@@ -34,24 +67,19 @@ int Factor(const char* value)
 Magnification MagnificationFrom(const char* orvaScale, const char* gdkScale, const char* xftDpi)
 {
     Magnification m;
-    if (const int f = Factor(orvaScale); f != 0)
-    {
-        m.factor = f;
-        return m;
-    }
-    if (orvaScale != nullptr && orvaScale[0] != '\0')
-        m.note = "ORVA_SCALE=" + std::string(orvaScale) + " is not a whole number from 1 to " +
-                 std::to_string(kMaxMagnification) + ", so it is passed over";
-    if (const int f = Factor(gdkScale); f != 0)
-        m.factor = f;
-    else if (const int dpi = Whole(xftDpi); dpi >= 96)
-        m.factor = std::min(kMaxMagnification, dpi / 96);
+    int factor = FactorOf("ORVA_SCALE", orvaScale, m.notes);
+    if (factor == 0)
+        factor = FactorOf("GDK_SCALE", gdkScale, m.notes);
+    if (factor == 0)
+        factor = FactorOfDpi(xftDpi, m.notes);
+    m.factor = std::max(1, factor);
     return m;
 }
 
 std::string XftDpiOf(std::string_view resources)
 {
     constexpr std::string_view name = "Xft.dpi:";
+    constexpr std::string_view blanks = " \t\r";
     for (std::size_t at = 0; at < resources.size();)
     {
         std::size_t end = resources.find('\n', at);
@@ -62,10 +90,10 @@ std::string XftDpiOf(std::string_view resources)
         if (line.substr(0, name.size()) != name)
             continue;
         line.remove_prefix(name.size());
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            line.remove_prefix(1);
-        // A fractional dpi counts by its whole part.
-        return std::string(line.substr(0, line.find('.')));
+        const std::size_t first = line.find_first_not_of(blanks);
+        if (first == std::string_view::npos)
+            return {};
+        return std::string(line.substr(first, line.find_last_not_of(blanks) + 1 - first));
     }
     return {};
 }

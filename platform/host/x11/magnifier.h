@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace orva::host
 {
@@ -18,16 +19,17 @@ inline constexpr int kMaxMagnification = 8;
 struct Magnification
 {
     int factor = 1;
-    std::string note; // one line for standard error, or empty
+    std::vector<std::string> notes; // a line for standard error for each value passed over
 };
 
-// ORVA_SCALE, else GDK_SCALE, else the desktop's Xft.dpi (96 a step, rounded
-// down): a whole number from 1 to kMaxMagnification. A value of ORVA_SCALE
-// outside that is passed over, with a note that says so; GDK_SCALE and a dpi
-// of the desktop are passed over quietly.
+// ORVA_SCALE, else GDK_SCALE: a whole number from 1 to kMaxMagnification;
+// else the desktop's Xft.dpi, 96 a step, rounded down, from 1 up to
+// kMaxMagnification. A value that is set but is no such number is passed
+// over, with a note that names it; an empty one counts as unset.
 Magnification MagnificationFrom(const char* orvaScale, const char* gdkScale, const char* xftDpi);
 
-// The Xft.dpi value in the text of the X resources (RESOURCE_MANAGER), or null.
+// The Xft.dpi value in the text of the X resources (RESOURCE_MANAGER) as
+// written there, or empty.
 std::string XftDpiOf(std::string_view resources);
 
 // The largest factor up to `factor` at which `content` fits on `screen`

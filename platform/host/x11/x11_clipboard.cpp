@@ -26,7 +26,9 @@ constexpr int kClipboardTimeoutMs = 1000;
 
 ::Window X11Host::ClipboardWindow()
 {
-    if (m_clipboardWindow == 0 && DisplayOpen())
+    if (!Connected())
+        return 0;
+    if (m_clipboardWindow == 0)
     {
         XSetWindowAttributes attributes{};
         attributes.event_mask = PropertyChangeMask;
@@ -52,7 +54,7 @@ void X11Host::SetClipboardText(std::string_view utf8)
 
 std::optional<std::string> X11Host::ClipboardText()
 {
-    if (!DisplayOpen())
+    if (!Connected())
         return m_clipboardOwned ? std::optional<std::string>(m_clipboardText) : std::nullopt;
     const ::Window owner = XGetSelectionOwner(m_display, AtomOf(kClipboard));
     if (owner == None)

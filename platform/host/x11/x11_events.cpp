@@ -16,8 +16,10 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -348,16 +350,33 @@ bool X11Host::Iconic(const Surface& s)
 }
 
 // Waits until the display has input or a signal asks for the end; false
-// when the time ran out.
+// when the time ran out. What came is read into Xlib's queue, unless it is
+// the end of the connection: then the display is lost, and Xlib, which
+// cannot go on from a broken connection, is not called to read it. Shown
+// windows are mapped only when the window system really waits, by when it
+// has presented their pixels; a look at the queue (0) maps nothing.
 bool X11Host::WaitForDisplay(int timeoutMs)
 {
-    MapShownSurfaces();
+    if (timeoutMs != 0)
+        MapShownSurfaces();
     XFlush(m_display);
-    pollfd watched[2] = {{ConnectionNumber(m_display), POLLIN, 0}, {EndSignalPipe(), POLLIN, 0}};
+    const int connection = ConnectionNumber(m_display);
+    pollfd watched[2] = {{connection, POLLIN, 0}, {EndSignalPipe(), POLLIN, 0}};
     const int ready = poll(watched, EndSignalPipe() >= 0 ? 2 : 1, timeoutMs);
-    if (ready > 0 && (watched[1].revents & POLLIN) != 0 && TakeEndRequest())
+    if (ready <= 0)
+        return false;
+    if ((watched[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+    {
+        char next = 0;
+        const ssize_t peeked = recv(connection, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EINTR))
+            LoseDisplay();
+        else
+            XEventsQueued(m_display, QueuedAfterReading);
+    }
+    if ((watched[1].revents & POLLIN) != 0 && TakeEndRequest())
         BeginEnding();
-    return ready > 0;
+    return true;
 }
 
 // The open windows close from the top down, each as if the user had asked
@@ -388,13 +407,6 @@ bool X11Host::CloseTopSurface()
 
 std::optional<Event> X11Host::WaitEvent(std::uint32_t timeoutMs)
 {
-    if (!DisplayOpen())
-    {
-        // No display: nothing will ever come, as with the built-in host.
-        const std::uint32_t step = timeoutMs == kWaitForever ? 1000u : timeoutMs;
-        std::this_thread::sleep_for(std::chrono::milliseconds(step));
-        return std::nullopt;
-    }
     const std::uint32_t start = Milliseconds();
     for (;;)
     {
@@ -404,24 +416,27 @@ std::optional<Event> X11Host::WaitEvent(std::uint32_t timeoutMs)
             m_pending.pop_front();
             return e;
         }
-        while (m_pending.empty() && XPending(m_display) > 0)
+        if (!Connected())
+        {
+            // The display has gone: no input will come, as with the
+            // built-in host.
+            const std::uint32_t step = timeoutMs == kWaitForever ? 1000u : timeoutMs;
+            std::this_thread::sleep_for(std::chrono::milliseconds(step));
+            return std::nullopt;
+        }
+        if (XEventsQueued(m_display, QueuedAlready) > 0)
         {
             XEvent e;
             XNextEvent(m_display, &e);
             if (auto translated = Translate(e))
                 m_pending.push_front(*translated);
-        }
-        if (!m_pending.empty())
             continue;
+        }
         int wait = -1;
         if (timeoutMs != kWaitForever)
-        {
-            const std::uint32_t spent = Milliseconds() - start;
-            if (spent >= timeoutMs)
-                return std::nullopt;
-            wait = static_cast<int>(timeoutMs - spent);
-        }
-        WaitForDisplay(wait);
+            wait = static_cast<int>(timeoutMs - std::min(timeoutMs, Milliseconds() - start));
+        if (!WaitForDisplay(wait) && wait == 0)
+            return std::nullopt;
     }
 }
 

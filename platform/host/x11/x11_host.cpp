@@ -5,6 +5,7 @@
 #include "end_signals.h"
 #include "latin1_text.h"
 #include "magnifier.h"
+#include "open_watchdog.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -63,6 +64,9 @@ const char* Variable(const char* name)
     return value != nullptr && value[0] != '\0' ? value : nullptr;
 }
 
+// The host whose display Xlib may find broken in the middle of a call.
+X11Host* g_open = nullptr;
+
 } // namespace
 
 X11Host::X11Host(std::string programName) : m_programName(std::move(programName))
@@ -72,7 +76,9 @@ X11Host::X11Host(std::string programName) : m_programName(std::move(programName)
 
 X11Host::~X11Host()
 {
-    if (m_display == nullptr)
+    if (g_open == this)
+        g_open = nullptr;
+    if (!Connected())
         return;
     for (auto& [id, s] : m_surfaces)
     {
@@ -83,25 +89,20 @@ X11Host::~X11Host()
     XCloseDisplay(m_display);
 }
 
-void X11Host::Fail(const std::string& what) const
+void X11Host::Say(const std::string& line) const
+{
+    std::fprintf(stderr, "%s: %s\n", m_programName.c_str(), line.c_str());
+    std::fflush(stderr);
+}
+
+void X11Host::Fail(const std::string& what)
 {
     if (!m_failed)
-        std::fprintf(stderr, "%s: %s\n", m_programName.c_str(), what.c_str());
+        Say(what);
     m_failed = true;
 }
 
-bool X11Host::DisplayOpen() const
-{
-    if (!m_displayTried)
-    {
-        m_displayTried = true;
-        if (!OpenDisplay())
-            m_display = nullptr;
-    }
-    return m_display != nullptr;
-}
-
-bool X11Host::OpenDisplay() const
+bool X11Host::Open()
 {
     const char* name = Variable("DISPLAY");
     if (name == nullptr)
@@ -109,31 +110,71 @@ bool X11Host::OpenDisplay() const
         Fail("cannot open a display: DISPLAY is not set");
         return false;
     }
+    m_displayName = name;
+    const OpenWatchdog watchdog(m_programName + ": the display " + m_displayName +
+                                " did not answer as an X server within " +
+                                std::to_string(kOpenLimitSeconds) + " seconds");
     m_display = XOpenDisplay(name);
     if (m_display == nullptr)
     {
-        Fail(std::string("cannot open the display ") + name);
+        Fail("cannot open the display " + m_displayName);
         return false;
     }
+    g_open = this;
+    XSetIOErrorHandler(OnConnectionBroken);
     XSetErrorHandler(IgnoreErrors);
+    LearnDisplay();
+    return true;
+}
+
+// What the host asks of the server once: its atoms, the keyboard's repeat,
+// the screen's size and the magnification the desktop asks for.
+void X11Host::LearnDisplay()
+{
     XInternAtoms(m_display, const_cast<char**>(kAtomNames), kAtomCount, False, m_atoms);
     // A held key repeats as presses alone, so the window system sees its
     // repeat count rather than a release and a press each time.
     Bool detectable = False;
     XkbSetDetectableAutoRepeat(m_display, True, &detectable);
+    const int screen = DefaultScreen(m_display);
+    m_desktop = {DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
     const char* resources = XResourceManagerString(m_display);
     const std::string dpi = XftDpiOf(resources != nullptr ? resources : "");
     const Magnification m = MagnificationFrom(std::getenv("ORVA_SCALE"), std::getenv("GDK_SCALE"),
                                               dpi.empty() ? nullptr : dpi.c_str());
     m_magnification = m.factor;
-    if (!m.note.empty())
-        std::fprintf(stderr, "%s: %s\n", m_programName.c_str(), m.note.c_str());
-    return true;
+    for (const std::string& note : m.notes)
+        Say(note);
+}
+
+// Xlib found the connection broken in the middle of a call, which cannot go
+// on (Xlib ends the process if this returns): the one line, and the end. A
+// setting changed since the start is not stored; the server's going away
+// while the host waits, the usual case, ends the program as Exit would.
+int X11Host::OnConnectionBroken(::Display*)
+{
+    if (g_open != nullptr)
+        g_open->Fail("lost the connection to the display " + g_open->m_displayName);
+    std::_Exit(1);
+}
+
+// The server has gone (its connection ended) while the host waited. The
+// windows went with it, so the program is ended as by a signal, its windows
+// closed from the top down, storing what it stores on Exit; Xlib's record
+// of the display is left alone, since closing it would talk to the server.
+void X11Host::LoseDisplay()
+{
+    Fail("lost the connection to the display " + m_displayName);
+    m_display = nullptr;
+    const bool closing = m_ending;
+    m_ending = true;
+    if (!closing && !CloseTopSurface())
+        std::_Exit(1);
 }
 
 bool X11Host::ManagerRunning() const
 {
-    return XGetSelectionOwner(m_display, AtomOf(kWindowManagerSelection)) != None;
+    return Connected() && XGetSelectionOwner(m_display, AtomOf(kWindowManagerSelection)) != None;
 }
 
 bool X11Host::ManagerSupports(AtomName atom) const
@@ -156,13 +197,14 @@ bool X11Host::ManagerSupports(AtomName atom) const
     return found;
 }
 
+// Until the first window settles the factor, the window system is told the
+// whole screen, unmagnified: the first window is sized and placed against
+// the most room it can get, never refused or pushed into a corner for a
+// screen that the settled factor may yet make larger.
 Size X11Host::ScreenSize() const
 {
-    if (!DisplayOpen())
-        return {1024, 768};
-    const int screen = DefaultScreen(m_display);
-    return {DisplayWidth(m_display, screen) / m_magnification,
-            DisplayHeight(m_display, screen) / m_magnification};
+    const int m = m_magnificationFixed ? m_magnification : 1;
+    return {m_desktop.width / m, m_desktop.height / m};
 }
 
 std::uint32_t X11Host::Milliseconds() const
@@ -188,7 +230,7 @@ X11Host::Surface* X11Host::FindWindow(::Window window)
 
 SurfaceId X11Host::CreateSurface(const Rect& screenRect, SurfaceRole role, SurfaceId owner)
 {
-    if (!DisplayOpen())
+    if (!Connected())
         return kNoSurface;
     const Size size{std::max(1, screenRect.right - screenRect.left),
                     std::max(1, screenRect.bottom - screenRect.top)};
@@ -199,6 +241,8 @@ SurfaceId X11Host::CreateSurface(const Rect& screenRect, SurfaceRole role, Surfa
         Fail("cannot create a window");
         return kNoSurface;
     }
+    // A signal now finds a window to close.
+    CloseWindowsOnEndSignals();
     return AddSurface(window, screenRect, role, owner);
 }
 
@@ -209,15 +253,13 @@ void X11Host::FixMagnification(Size firstWindow)
     if (m_magnificationFixed)
         return;
     m_magnificationFixed = true;
-    const int screen = DefaultScreen(m_display);
-    const Size desktop{DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
-    const int fitting = FittingMagnification(m_magnification, firstWindow, desktop);
+    const int fitting = FittingMagnification(m_magnification, firstWindow, m_desktop);
     if (fitting != m_magnification)
-        std::fprintf(stderr,
-                     "%s: at magnification %d the window would not fit the %d x %d screen, "
-                     "so it is magnified %d times\n",
-                     m_programName.c_str(), m_magnification, desktop.width, desktop.height,
-                     fitting);
+        Say("at magnification " + std::to_string(m_magnification) +
+            " the window would not fit the " + std::to_string(m_desktop.width) + " x " +
+            std::to_string(m_desktop.height) + " screen, so it is " +
+            (fitting == 1 ? std::string("not magnified")
+                          : "magnified " + std::to_string(fitting) + " times"));
     m_magnification = fitting;
 }
 
@@ -260,8 +302,11 @@ void X11Host::DestroySurface(SurfaceId id)
     const auto it = m_surfaces.find(id);
     if (it == m_surfaces.end())
         return;
-    XDestroyWindow(m_display, it->second->window);
-    XFreePixmap(m_display, it->second->backing);
+    if (Connected())
+    {
+        XDestroyWindow(m_display, it->second->window);
+        XFreePixmap(m_display, it->second->backing);
+    }
     m_surfaces.erase(it);
     std::erase(m_order, id);
     if (m_active == id)
@@ -278,6 +323,8 @@ void X11Host::MoveSurface(SurfaceId id, const Rect& screenRect)
         return;
     const Rect was = s->rect;
     s->rect = screenRect;
+    if (!Connected())
+        return;
     const int m = m_magnification;
     const int width = std::max(1, screenRect.right - screenRect.left);
     const int height = std::max(1, screenRect.bottom - screenRect.top);
@@ -327,7 +374,7 @@ void X11Host::ShowSurface(SurfaceId id, bool shown)
     if (s == nullptr || s->shown == shown)
         return;
     s->shown = shown;
-    if (shown)
+    if (shown || !Connected())
         return; // mapped once its first pixels are in, before the host waits
     s->mapAsked = false;
     if (s->role == SurfaceRole::Popup)
@@ -378,7 +425,7 @@ void X11Host::MinimizeSurface(SurfaceId id, bool minimized)
     if (s == nullptr || s->minimized == minimized || s->role == SurfaceRole::Popup)
         return;
     s->minimized = minimized;
-    if (!minimized || !s->shown)
+    if (!minimized || !s->shown || !Connected())
         return; // a restored window is mapped again before the host waits
     s->mapAsked = false;
     if (ManagerRunning())
@@ -398,6 +445,8 @@ void X11Host::StackSurfaces(std::span<const SurfaceId> bottomToTop)
 // popup menus, which no manager handles, are raised here.
 void X11Host::Restack()
 {
+    if (!Connected())
+        return;
     const bool managed = ManagerRunning();
     std::vector<::Window> topFirst;
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
@@ -420,7 +469,7 @@ void X11Host::ActivateSurface(SurfaceId id)
     if (s == nullptr || s->role == SurfaceRole::Popup)
         return; // no focus moves to a menu
     m_active = id;
-    if (s->mapped)
+    if (s->mapped && Connected())
         GiveKeyboard(*s);
     // else when the server has mapped it
 }
@@ -454,6 +503,8 @@ void X11Host::GiveKeyboard(Surface& s)
 // windows as usual (owner events).
 void X11Host::UpdatePopupGrab()
 {
+    if (!Connected())
+        return;
     const Surface* popup = nullptr;
     for (auto& [id, s] : m_surfaces)
         if (s->role == SurfaceRole::Popup && s->shown)
@@ -492,7 +543,7 @@ void X11Host::UpdatePopupGrab()
 void X11Host::SetSurfaceTitle(SurfaceId id, std::string_view title)
 {
     Surface* s = Find(id);
-    if (s == nullptr)
+    if (s == nullptr || !Connected())
         return;
     // The window system's texts are in the ANSI code page; its ASCII and
     // Latin-1 part is what a title needs, so each byte stands for its own

@@ -5,7 +5,9 @@
 // CLIPBOARD selection; every surface magnified by a whole factor and input
 // mapped back. The frame, caption and menus are the window system's own
 // drawing: this host only shows pixels and passes input. The display is
-// opened when the window system first needs the screen.
+// opened before the program runs; when the server goes away, every call
+// still works on the host's own records, and the program is ended as by a
+// signal.
 #pragma once
 
 #include "host/host.h"
@@ -39,7 +41,11 @@ public:
     X11Host(const X11Host&) = delete;
     X11Host& operator=(const X11Host&) = delete;
 
-    // True once the host has said it could not show a window.
+    // Opens the display DISPLAY names, within kOpenLimitSeconds; false, after
+    // one line, when it cannot.
+    bool Open();
+    // True once the host has said it could not go on: a window refused, or
+    // the display gone.
     bool Failed() const { return m_failed; }
 
     Size ScreenSize() const override;
@@ -58,6 +64,7 @@ public:
     std::optional<Event> WaitEvent(std::uint32_t timeoutMs) override;
     void SetClipboardText(std::string_view utf8) override;
     std::optional<std::string> ClipboardText() override;
+    bool EndRequested() const override { return m_ending; }
 
     // The atoms the host uses, interned together when the display opens.
     enum AtomName : int
@@ -107,10 +114,14 @@ private:
         std::map<int, std::vector<unsigned long>> icons; // by side, as _NET_WM_ICON lays them out
     };
 
-    // The display and what the host learnt of it on opening.
-    bool DisplayOpen() const;
-    bool OpenDisplay() const;
-    void Fail(const std::string& what) const;
+    // The display and what the host learnt of it on opening. Connected()
+    // is false once the server has gone; nothing reaches Xlib after that.
+    bool Connected() const { return m_display != nullptr; }
+    void LearnDisplay();
+    void Say(const std::string& line) const;
+    void Fail(const std::string& what);
+    static int OnConnectionBroken(::Display* display);
+    void LoseDisplay();
     ::Atom AtomOf(AtomName atom) const { return m_atoms[atom]; }
     bool ManagerRunning() const;
     bool ManagerSupports(AtomName atom) const;
@@ -170,12 +181,13 @@ private:
     bool WaitForClipboardEvent(int type, XEvent& out, long deadlineMs);
 
     std::string m_programName;
-    mutable ::Display* m_display = nullptr;
-    mutable bool m_displayTried = false;
-    mutable bool m_failed = false;
-    mutable ::Atom m_atoms[kAtomCount] = {};
-    mutable int m_magnification = 1;
-    mutable bool m_magnificationFixed = false; // once a surface exists
+    std::string m_displayName;
+    ::Display* m_display = nullptr;
+    bool m_failed = false;
+    ::Atom m_atoms[kAtomCount] = {};
+    Size m_desktop; // the screen in desktop pixels
+    int m_magnification = 1;
+    bool m_magnificationFixed = false; // once a surface exists
     std::map<SurfaceId, std::unique_ptr<Surface>> m_surfaces;
     SurfaceId m_next = 1;
     std::vector<SurfaceId> m_order;  // bottom to top
@@ -183,7 +195,7 @@ private:
     bool m_grabbing = false;         // pointer and keyboard, for popup menus
     ::Time m_serverTime = CurrentTime;
     std::deque<Event> m_pending;
-    bool m_ending = false; // a signal asked the program to end
+    bool m_ending = false; // a signal asked the program to end, or the display went
 
     ::Window m_clipboardWindow = 0;
     std::string m_clipboardText;

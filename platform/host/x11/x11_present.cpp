@@ -124,7 +124,7 @@ void DestroyImage(XImage* image, const std::uint32_t* borrowed)
 void X11Host::Present(SurfaceId id, const PixelView& pixels, std::span<const Rect> changed)
 {
     Surface* s = Find(id);
-    if (s == nullptr || pixels.width <= 0 || pixels.height <= 0 ||
+    if (s == nullptr || !Connected() || pixels.width <= 0 || pixels.height <= 0 ||
         pixels.pixels.size() <
             static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height))
         return;

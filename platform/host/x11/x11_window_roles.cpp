@@ -137,6 +137,8 @@ void X11Host::SetSizeHints(const Surface& s)
 
 void X11Host::SetIconProperty(const Surface& s)
 {
+    if (!Connected())
+        return;
     std::vector<unsigned long> all;
     for (const auto& [side, picture] : s.icons)
         all.insert(all.end(), picture.begin(), picture.end());

@@ -1,6 +1,7 @@
 #include "font_face.h"
 
 #include "../regular_file.h"
+#include "kernel/program_lines.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -208,11 +209,12 @@ std::optional<std::vector<Strike>> ReadFace(const char* path, std::string& why)
 
 void SayUnusable(const char* path, const std::string& why)
 {
-    std::fprintf(stderr,
-                 "orva: cannot use the font file %s (%s); text cannot be drawn. The \"MS Sans "
-                 "Serif\" stand-in comes from the Debian package fonts-wine; %s=<file> names "
-                 "another at run time, cmake -DORVA_FONT_PATH=<file> another default.\n",
-                 path, why.c_str(), kFontEnvironmentVariable);
+    kernel::SayLine(std::string("cannot use the font file ") + path + " (" + why +
+                    "); text cannot be drawn. The \"MS Sans Serif\" stand-in comes from the "
+                    "Debian package fonts-wine; " +
+                    kFontEnvironmentVariable +
+                    "=<file> names another at run time, cmake -DORVA_FONT_PATH=<file> another "
+                    "default.");
 }
 
 // The file $ORVA_FONT names, else the build's default; one line whenever the
@@ -233,10 +235,9 @@ void LoadConfiguredFace(FaceState& s)
     std::string whyDefault;
     s.strikes = ReadFace(ORVA_FONT_PATH, whyDefault);
     if (s.strikes)
-        std::fprintf(stderr,
-                     "orva: cannot use the font file %s that %s names (%s); text is drawn with "
-                     "the default %s instead.\n",
-                     named.c_str(), kFontEnvironmentVariable, why.c_str(), ORVA_FONT_PATH);
+        kernel::SayLine("cannot use the font file " + named + " that " + kFontEnvironmentVariable +
+                        " names (" + why + "); text is drawn with the default " + ORVA_FONT_PATH +
+                        " instead.");
     else
         SayUnusable((named + " (" + why + "), nor the default " + ORVA_FONT_PATH).c_str(),
                     whyDefault);

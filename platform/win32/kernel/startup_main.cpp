@@ -5,6 +5,7 @@
 #include "../windows.h"
 
 #include "host/desktop_host.h"
+#include "program_lines.h"
 
 #include <string>
 
@@ -38,19 +39,14 @@ std::string CommandLine(int argc, char** argv)
     return line;
 }
 
-// The name the program goes by in the one line said when there is no screen.
-std::string ProgramName(int argc, char** argv)
-{
-    const std::string path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
-    const std::string name = path.substr(path.find_last_of('/') + 1);
-    return name.empty() ? "program" : name;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    orva::host::StartDesktopHost(ProgramName(argc, argv));
+    // Without a screen the program does not start, so a failed start leaves
+    // nothing behind: not even the settings its first reading would create.
+    if (!orva::host::StartDesktopHost(orva::kernel::ProgramName()))
+        return 1;
     std::string line = CommandLine(argc, argv);
     const int exitCode = WinMain(GetModuleHandleA(nullptr), nullptr, line.data(), SW_SHOWDEFAULT);
     // A program that could not show its windows has failed, whatever it returned.

@@ -1,6 +1,7 @@
 #include "hive_report.h"
 
-#include <cstdio>
+#include "kernel/program_lines.h"
+
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -16,10 +17,7 @@ void ReportOnce(std::string_view cause, std::string_view path, const std::string
     std::lock_guard lock(mutex);
     if (!said.emplace(std::string(cause), std::string(path)).second)
         return;
-    // One write, so that lines from threads or processes sharing the stream do not mix.
-    const std::string text = "orva: " + line + "\n";
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fflush(stderr);
+    kernel::SayLine(line);
 }
 
 std::string ErrorText(int error)

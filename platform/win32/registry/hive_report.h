@@ -9,7 +9,8 @@
 namespace orva::registry
 {
 
-// Writes "orva: <line>" unless a line for this cause and path has been written before.
+// Writes the line after the program's name (kernel::SayLine) unless a line for this cause and path
+// has been written before.
 void ReportOnce(std::string_view cause, std::string_view path, const std::string& line);
 
 // The system's words for an errno value, for the lines above.

@@ -5,6 +5,7 @@
 #include "test_names.h"
 
 #include "gdi/font_face.h"
+#include "kernel/program_lines.h"
 #include "gdi/window_surface.h"
 
 #include <windows.h>
@@ -127,9 +128,9 @@ TEST_P(UnusableNamedFont, GivesWayToTheDefaultWithOneLine)
             std::exit(SansSerif() != nullptr ? 0 : 1);
         },
         ::testing::ExitedWithCode(0),
-        "^orva: cannot use the font file " + RegexOf(named) + " that ORVA_FONT names \\(" +
-            RegexOf(c.why) + "\\); text is drawn with the default " + RegexOf(ORVA_FONT_PATH) +
-            " instead\\.\n$");
+        "^" + RegexOf(std::string(orva::kernel::ProgramName())) + ": cannot use the font file " +
+            RegexOf(named) + " that ORVA_FONT names \\(" + RegexOf(c.why) +
+            "\\); text is drawn with the default " + RegexOf(ORVA_FONT_PATH) + " instead\\.\n$");
     std::filesystem::remove(scratch, ignored);
 }
 

@@ -5,6 +5,7 @@
 #include "temp_hive.h"
 #include "test_names.h"
 
+#include "kernel/program_lines.h"
 #include "registry/hive_report.h"
 
 #include <windows.h>
@@ -21,6 +22,12 @@
 
 namespace
 {
+
+// A line as the program says it: after its name.
+std::string Named(const std::string& line)
+{
+    return std::string(orva::kernel::ProgramName()) + ": " + line;
+}
 
 const std::string kSettings = "Windows Registry Editor Version 5.00\n\n"
                               "[HKEY_CURRENT_USER\\Software\\ORVANUME]\n";
@@ -145,7 +152,7 @@ TEST_P(Report, OneLineForEachCauseNamingThePath)
     ASSERT_EQ(lines.size(), c.lines.size()) << errors;
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        EXPECT_TRUE(lines[i].starts_with("orva: ")) << lines[i];
+        EXPECT_TRUE(lines[i].starts_with(Named(""))) << lines[i];
         EXPECT_NE(lines[i].find(with_paths(c.lines[i], hive)), std::string::npos) << lines[i];
     }
 }
@@ -161,7 +168,7 @@ TEST(ReportOnce, SaysEachCauseOncePerFile)
     orva::registry::ReportOnce("test-cause", "/b", "first about /b");
     orva::registry::ReportOnce("another-cause", "/a", "another about /a");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "orva: first about /a\norva: first about /b\norva: another about /a\n");
+              Named("first about /a\n") + Named("first about /b\n") + Named("another about /a\n"));
 }
 
 } // namespace

@@ -191,6 +191,7 @@ public:
     std::optional<orva::host::Event> WaitEvent(std::uint32_t) override { return std::nullopt; }
     void SetClipboardText(std::string_view) override {}
     std::optional<std::string> ClipboardText() override { return std::nullopt; }
+    bool EndRequested() const override { return false; }
 
     int asked = 0;
 };

@@ -302,6 +302,56 @@ TEST_F(FrameCommands, EscapePutsADraggedWindowBack)
     DestroyWindow(w);
 }
 
+// Asked to end from outside (a signal, on a desktop host) while the button
+// is still held: the move ends as Escape ends it, and the window's close
+// request is heard without waiting for the button.
+TEST_F(FrameCommands, AnEndAskedForDuringADragPutsTheWindowBack)
+{
+    HWND w = CreateCalculatorFrame();
+    log.Handle(w,
+               [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT>
+               { return message == WM_CLOSE ? std::optional<LRESULT>(0) : std::nullopt; });
+    const POINT from = Caption();
+    host.Press(ToHost(from));
+    host.MoveMouse({from.x + 40, from.y + 30});
+    // Once the drag has taken the press and the move, it waits for the
+    // button: then the end is asked for.
+    RECT during{};
+    host.SetIdleHandler(
+        [&]
+        {
+            if (during.right != 0)
+                return false;
+            GetWindowRect(w, &during);
+            host.RequestEnd();
+            return true;
+        });
+    RunUntilIdle();
+    host.SetIdleHandler(nullptr);
+    EXPECT_EQ(during.left, kLeft + 40) << "the window followed the pointer";
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, kLeft);
+    EXPECT_EQ(r.top, kTop);
+    EXPECT_EQ(host.Surfaces().at(0).rect.left, kLeft) << "the host's window went back too";
+    EXPECT_EQ(log.Of(WM_CLOSE).size(), 1u);
+    EXPECT_EQ(log.Of(WM_ENTERSIZEMOVE).size(), 1u);
+    EXPECT_EQ(log.Of(WM_EXITSIZEMOVE).size(), 1u);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    // Another press on the caption starts no move while the end is under way.
+    host.Release({from.x + 40, from.y + 30});
+    host.Press(ToHost(from));
+    host.MoveMouse({from.x + 10, from.y + 10});
+    RunUntilIdle();
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, kLeft);
+    EXPECT_EQ(log.Of(WM_ENTERSIZEMOVE).size(), 1u);
+    host.Release({from.x + 10, from.y + 10});
+    RunUntilIdle();
+    DestroyWindow(w);
+}
+
 TEST_F(FrameCommands, CommandsSentWithoutAPressedButtonDoNotWait)
 {
     HWND w = CreateCalculatorFrame();

@@ -1,5 +1,8 @@
-// Modal loops take their messages the way GetMessage does, one at a time.
+// Modal loops take their messages the way GetMessage does, one at a time,
+// and hear when the desktop asks the program to end.
 #include "user/core/window_system.h"
+
+#include "host/host.h"
 
 namespace orva::user
 {
@@ -25,6 +28,11 @@ bool IsMouseMessage(UINT message)
 bool IsKeyMessage(UINT message)
 {
     return message >= WM_KEYFIRST && message <= WM_KEYLAST;
+}
+
+bool DesktopAskedToEnd()
+{
+    return host::ActiveHost().EndRequested();
 }
 
 } // namespace orva::user

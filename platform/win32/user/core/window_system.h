@@ -68,6 +68,10 @@ void SetHostIcon(HWND top, int side, std::span<const std::uint32_t> pixels);
 bool NextModalMessage(MSG& msg);
 bool IsMouseMessage(UINT message);
 bool IsKeyMessage(UINT message);
+// True once the desktop asked the program to end (its windows get close
+// requests for it): a loop waiting for the user to let a button go ends at
+// once.
+bool DesktopAskedToEnd();
 
 // The fonts the frames and menus draw with, in the classic scheme: the
 // caption font (8-point MS Sans Serif, bold) and the menu font (the same,

@@ -1,6 +1,8 @@
 // Moving a window by its caption: the whole window follows the pointer (no
 // outline), with WM_ENTERSIZEMOVE, WM_MOVING for each step and
-// WM_EXITSIZEMOVE.
+// WM_EXITSIZEMOVE. Escape puts the window back where it was and ends the
+// move; so does the desktop asking the program to end, which would
+// otherwise wait for a button no one may let go.
 #include "user/nonclient/nonclient.h"
 
 #include "user/core/window_system.h"
@@ -20,7 +22,7 @@ void MoveTo(HWND hwnd, RECT r)
 
 void MoveByCaption(HWND hwnd, POINT screen)
 {
-    if (!IsLiveWindow(hwnd) || GetKeyState(VK_LBUTTON) >= 0)
+    if (!IsLiveWindow(hwnd) || GetKeyState(VK_LBUTTON) >= 0 || DesktopAskedToEnd())
         return;
     RECT start;
     GetWindowRect(hwnd, &start);
@@ -28,7 +30,10 @@ void MoveByCaption(HWND hwnd, POINT screen)
     SetCapture(hwnd);
     bool done = false;
     MSG m{};
-    while (!done && GetCapture() == hwnd && IsWindow(hwnd) && NextModalMessage(m))
+    // The end's close request, taken here, is dispatched before the loop
+    // sees the end.
+    while (!done && !DesktopAskedToEnd() && GetCapture() == hwnd && IsWindow(hwnd) &&
+           NextModalMessage(m))
     {
         if (m.message == WM_MOUSEMOVE || m.message == WM_LBUTTONUP)
         {
@@ -49,6 +54,8 @@ void MoveByCaption(HWND hwnd, POINT screen)
         else if (!IsMouseMessage(m.message) && !IsKeyMessage(m.message))
             DispatchMessageA(&m);
     }
+    if (!done && DesktopAskedToEnd() && IsWindow(hwnd))
+        MoveTo(hwnd, start);
     if (GetCapture() == hwnd)
         ReleaseCapture();
     if (IsWindow(hwnd))
