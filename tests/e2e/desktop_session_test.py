@@ -291,8 +291,8 @@ class Session:
     def close(self):
         self.x.close()
 
-    def start_window_manager(self):
-        self.x.start_window_manager(self.desktop.command, **self.desktop.environment)
+    def start_window_manager(self, probe=True):
+        self.x.start_window_manager(self.desktop.command, probe=probe, **self.desktop.environment)
 
     def start(self):
         """The program started as from a desktop's menu, and its window once
@@ -482,7 +482,8 @@ class Session:
         where = self.x.geometry(c.window)
         client = self.x.client()
         client.watch_structure(c.window)
-        self.start_window_manager()
+        # The manager's taking the calculator's window says it has started.
+        self.start_window_manager(probe=False)
         wait_until("openbox to take the calculator's window",
                    lambda: True if managed(self.x, c.window) else None, WINDOW_TIMEOUT)
 

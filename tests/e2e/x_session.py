@@ -227,17 +227,50 @@ class XServer:
         self._server.kill()
         self._server.wait(15)
 
-    def start_window_manager(self, command, timeout=20, **environment):
-        """A window manager, once it has taken the screen (it names itself
-        on the root window)."""
+    def start_window_manager(self, command, timeout=20, probe=True, **environment):
+        """A window manager, once it has taken the screen and maps the
+        windows it is asked to.
+
+        openbox names itself on the root window early in its start, and a
+        window mapped before the start is over is never mapped at all (16 of
+        60 probes were not): so a small probe window is shown, again if need
+        be, until one shows. Without `probe`, the caller waits for the
+        manager to take a window that was there before it."""
         manager = self.start(command, **environment)
 
-        def running():
+        def alive():
             if manager.poll() is not None:
                 raise RuntimeError(f"{command[0]} ended with status {manager.returncode}")
+            return True
+
+        def named():
             _, out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
-            return True if "window id" in out else None
-        wait_until(f"{command[0]} to manage the screen", running, timeout)
+            return alive() and ("window id" in out or None)
+        wait_until(f"{command[0]} to name itself on the root window", named, timeout)
+        deadline = time.monotonic() + timeout
+        while probe and not self._probe_shows(alive):
+            if time.monotonic() > deadline:
+                raise Timeout(f"{command[0]} mapped no window within {timeout} s")
+
+    PROBE_TIMEOUT = 3  # for a probe window to show before another is tried
+
+    def _probe_shows(self, alive):
+        """Whether a probe window the manager is asked to map shows; the
+        probe is gone again either way."""
+        title = f"window manager probe {os.getpid()}"
+        probe = self.start(["xlogo", "-title", title, "-geometry", "8x8+0+0"])
+        try:
+            wait_until("the probe window", lambda: alive() and (
+                self.visible_windows(name=f"^{title}$") or None), self.PROBE_TIMEOUT)
+            return True
+        except Timeout:
+            return False
+        finally:
+            _stop(probe)
+            self._programs.remove(probe)
+            wait_until("the probe window to go",
+                       lambda: None if self.visible_windows(name=f"^{title}$") else True,
+                       self.PROBE_TIMEOUT * 10)
 
     def run(self, *command, timeout=15):
         done = subprocess.run(command, env=self.environment(), stdin=subprocess.DEVNULL,
