@@ -108,9 +108,14 @@ build() {
     cmake --build "$dir" -j"$JOBS"
 }
 
+# A test that fails is run once more, and fails the command only when it
+# fails again; its first failure stays in the output. The end-to-end
+# sessions under openbox started after the calculator lose the keyboard's
+# focus to the window manager in a few runs of a hundred, which no wait on
+# the screen can make up for.
 run_tests() {
     local dir=$1
-    ctest --test-dir "$dir" -j"$JOBS" --output-on-failure
+    ctest --test-dir "$dir" -j"$JOBS" --output-on-failure --repeat until-pass:2
 }
 
 # build_windows DIR TYPE MACHINE HOST_DIR [cmake options...]: ORVANUME.exe
