@@ -110,9 +110,9 @@ build() {
 
 # A test that fails is run once more, and fails the command only when it
 # fails again; its first failure stays in the output. The end-to-end
-# sessions under openbox started after the calculator lose the keyboard's
-# focus to the window manager in a few runs of a hundred, which no wait on
-# the screen can make up for.
+# sessions under an openbox started after the calculator fail in a few runs
+# of a hundred (the keyboard's focus, or a click, lost while the window
+# manager is at work), for a reason not found yet.
 run_tests() {
     local dir=$1
     ctest --test-dir "$dir" -j"$JOBS" --output-on-failure --repeat until-pass:2
