@@ -3,10 +3,13 @@ with a settings file and a standard error of the test's own: its window
 found, its colour switched in the About box from the keyboard alone, its
 end awaited. Every wait has a deadline."""
 
+import argparse
 import os
+import shutil
+import sys
 
 from calculator_look import hive_color_mode
-from x_session import Timeout, wait_until
+from x_session import Timeout, end_on_signals, wait_until
 
 WINDOW_TIMEOUT = 30  # for a window to appear or go, or the keyboard to reach it
 
@@ -81,3 +84,23 @@ class CalculatorRun:
             return hive_color_mode(self.hive)
         except ValueError as wrong:
             raise Failure(f"{self.name}: {wrong}")
+
+
+def session_main(description, session, passed):
+    """The main of a session script: --program and --work (made afresh),
+    then each failure that session(program, work) returns said in a line on
+    standard error, status 1 when there is any, `passed` said when not."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--work", required=True)
+    options = parser.parse_args()
+    end_on_signals()
+    shutil.rmtree(options.work, ignore_errors=True)
+    os.makedirs(options.work)
+    failures = session(options.program, options.work)
+    for failure in failures:
+        print(f"FAILED: {failure}", file=sys.stderr)
+    if failures:
+        return 1
+    print(passed)
+    return 0

@@ -9,14 +9,12 @@ deadline.
   end_during_drag_test.py --program P --work DIR
 """
 
-import argparse
 import os
-import shutil
 import signal
 import sys
 
-from calculator_run import CalculatorRun, Failure
-from x_session import Timeout, XServer, end_on_signals, wait_until
+from calculator_run import CalculatorRun, Failure, session_main
+from x_session import Timeout, XServer, wait_until
 
 DRAG = (60, 40)      # screen pixels the caption is dragged by
 CAPTION_DOWN = 12    # from the window's top: the frame's 3 pixels and half the caption
@@ -57,24 +55,14 @@ def drag_and_signal(program, work, number):
         x.close()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    options = parser.parse_args()
-    end_on_signals()
-    shutil.rmtree(options.work, ignore_errors=True)
-    os.makedirs(options.work)
+def every_signal(program, work):
     failures = []
     for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        failures += drag_and_signal(options.program, options.work, number)
-    for failure in failures:
-        print(f"FAILED: {failure}", file=sys.stderr)
-    if failures:
-        return 1
-    print("each end signal ended the program during a caption drag, its setting stored")
-    return 0
+        failures += drag_and_signal(program, work, number)
+    return failures
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(session_main(__doc__.splitlines()[0], every_signal,
+                          "each end signal ended the program during a caption drag, "
+                          "its setting stored"))

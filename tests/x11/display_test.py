@@ -13,10 +13,8 @@ fake servers are sockets of the test's own on 127.0.0.1.
   display_test.py --program P --work DIR
 """
 
-import argparse
 import os
 import re
-import shutil
 import signal
 import socket
 import subprocess
@@ -24,8 +22,8 @@ import sys
 import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from calculator_run import CalculatorRun, Failure  # noqa: E402
-from x_session import Timeout, XServer, end_on_signals  # noqa: E402
+from calculator_run import CalculatorRun, Failure, session_main  # noqa: E402
+from x_session import Timeout, XServer  # noqa: E402
 
 END_TIMEOUT = 60  # for a start to give up on a display; it bounds its own wait well below
 JUNK = b"HTTP/1.0 400 Bad Request\r\n\r\n"  # what a web server says to an X client
@@ -244,24 +242,12 @@ def server_killed(program, work):
         x.close()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    options = parser.parse_args()
-    end_on_signals()
-    shutil.rmtree(options.work, ignore_errors=True)
-    os.makedirs(options.work)
-    failures = (missing_displays(options.program, options.work) +
-                signals_while_the_display_keeps_silent(options.program, options.work) +
-                server_killed(options.program, options.work))
-    for failure in failures:
-        print(f"FAILED: {failure}", file=sys.stderr)
-    if failures:
-        return 1
-    print("every missing, silent, wrong or vanished display was handled")
-    return 0
+def every_display(program, work):
+    return (missing_displays(program, work) +
+            signals_while_the_display_keeps_silent(program, work) +
+            server_killed(program, work))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(session_main(__doc__.splitlines()[0], every_display,
+                          "every missing, silent, wrong or vanished display was handled"))

@@ -9,16 +9,14 @@ value it cannot use. Every wait has a deadline.
   magnification_test.py --program P --work DIR
 """
 
-import argparse
 import os
 import re
-import shutil
 import signal
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from calculator_run import CalculatorRun, Failure  # noqa: E402
-from x_session import Timeout, XServer, end_on_signals  # noqa: E402
+from calculator_run import CalculatorRun, Failure, session_main  # noqa: E402
+from x_session import Timeout, XServer  # noqa: E402
 
 NOT_FITTING = "at magnification {asked} the window would not fit the {screen} screen, so it is "
 
@@ -89,29 +87,19 @@ def case_id(name):
     return re.sub(r"[^A-Za-z0-9]+", "_", name).strip("_")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    options = parser.parse_args()
-    end_on_signals()
-    shutil.rmtree(options.work, ignore_errors=True)
-    os.makedirs(options.work)
+def every_case(program, work):
     failures = []
     unmagnified = None
     for case in CASES:
         try:
-            size = run_case(options.program, options.work, case, unmagnified)
+            size = run_case(program, work, case, unmagnified)
             unmagnified = unmagnified or size
         except (Failure, Timeout, RuntimeError) as wrong:
             failures.append(f"{case[0]}: {wrong}")
-    for failure in failures:
-        print(f"FAILED: {failure}", file=sys.stderr)
-    if failures:
-        return 1
-    print(f"the window showed and fitted at every factor asked for ({len(CASES)} cases)")
-    return 0
+    return failures
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(session_main(__doc__.splitlines()[0], every_case,
+                          f"the window showed and fitted at every factor asked for "
+                          f"({len(CASES)} cases)"))
