@@ -1,5 +1,8 @@
 #include "key_table.h"
 
+// One key a line, the columns kept in step with the key order.
+// clang-format off
+
 // Built at static initialisation in index order right after the application
 // object, destroyed in reverse order before it.
 const CString g_keyLabels[KEY_COUNT] AFX_INIT_AFTER_APP = {
@@ -64,3 +67,4 @@ const int g_keyY[KEY_COUNT] = {
     100,
     270, 270, 270, 270, 270, 270,
 };
+// clang-format on

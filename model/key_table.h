@@ -16,4 +16,7 @@ extern const int g_keyX[KEY_COUNT];
 extern const int g_keyY[KEY_COUNT];
 
 // Key indices arrive in message parameters that any window may post.
-inline BOOL IsKeyIndex(int nKey) { return nKey >= 0 && nKey < KEY_COUNT; }
+inline BOOL IsKeyIndex(int nKey)
+{
+    return nKey >= 0 && nKey < KEY_COUNT;
+}

@@ -69,8 +69,8 @@ TEST(CString, ComparisonOrdersLikeTheCStringFunctions)
         int sign;
     };
     const Row rows[] = {
-        {"", "", 0},         {"a", "a", 0},   {"a", "b", -1},    {"b", "a", 1},
-        {"ab", "a", 1},      {"a", "ab", -1}, {"A", "a", -1},    {"\xe0", "a", 1}, // bytes compare unsigned
+        {"", "", 0},    {"a", "a", 0},   {"a", "b", -1}, {"b", "a", 1},
+        {"ab", "a", 1}, {"a", "ab", -1}, {"A", "a", -1}, {"\xe0", "a", 1}, // bytes compare unsigned
     };
     for (const Row& row : rows)
     {
@@ -146,11 +146,11 @@ TEST(CString, BufferIsFilledAndReleased)
         const char* result;
     };
     const Row rows[] = {
-        {"", 10, "hello", -1, "hello"},           // length found at the first NUL
-        {"", 10, "hello", 3, "hel"},              // explicit length
-        {"keep", 0, nullptr, -1, "keep"},         // untouched buffer keeps the text
-        {"a longer text", 2, "ab", -1, "ab"},     // a buffer never shrinks the string's room
-        {"xy", 4, "wxyz", 99, "wxyz"},            // a length past the buffer is cut to it
+        {"", 10, "hello", -1, "hello"},       // length found at the first NUL
+        {"", 10, "hello", 3, "hel"},          // explicit length
+        {"keep", 0, nullptr, -1, "keep"},     // untouched buffer keeps the text
+        {"a longer text", 2, "ab", -1, "ab"}, // a buffer never shrinks the string's room
+        {"xy", 4, "wxyz", 99, "wxyz"},        // a length past the buffer is cut to it
     };
     for (const Row& row : rows)
     {

@@ -264,11 +264,11 @@ TEST_P(BehindTheBox, TheBoxKeepsTheKeyboard)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reaches, BehindTheBox,
-    ::testing::Values(Reach{"a click on a key", true, false},
-                      Reach{"the desktop's focus", false, false},
-                      Reach{"the desktop's focus moving from the box", false, true}),
-    TestNameOf<Reach>);
+INSTANTIATE_TEST_SUITE_P(Reaches, BehindTheBox,
+                         ::testing::Values(Reach{"a click on a key", true, false},
+                                           Reach{"the desktop's focus", false, false},
+                                           Reach{"the desktop's focus moving from the box", false,
+                                                 true}),
+                         TestNameOf<Reach>);
 
 } // namespace

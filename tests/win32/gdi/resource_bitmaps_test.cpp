@@ -97,8 +97,7 @@ TEST(ResourceBitmaps, CreateDIBitmapFollowsTheDCsFormat)
     EXPECT_EQ(bm.bmBitsPixel, 1);
     HBITMAP surface = CreateBitmap(1, 1, 1, 32, nullptr);
     HDC display = orva::gdi::CreateSurfaceDC(surface, POINT{0, 0}, {});
-    HBITMAP color =
-        CreateDIBitmap(display, &info->bmiHeader, CBM_INIT, bits, info, DIB_RGB_COLORS);
+    HBITMAP color = CreateDIBitmap(display, &info->bmiHeader, CBM_INIT, bits, info, DIB_RGB_COLORS);
     GetObject(color, sizeof bm, &bm);
     EXPECT_EQ(bm.bmBitsPixel, 32);
     EXPECT_EQ(PixelOf(color, 2, 0), RGB(0, 0, 255));

@@ -86,7 +86,8 @@ std::optional<std::u16string> ReadTextBlock(HGLOBAL block, UINT format)
     const std::span<const std::byte> bytes(locked.Bytes(), size);
     if (format == CF_UNICODETEXT)
         return DecodeUtf16Le(bytes);
-    return format == CF_OEMTEXT ? kernel::FromOem(UpToNul(bytes)) : kernel::FromAnsi(UpToNul(bytes));
+    return format == CF_OEMTEXT ? kernel::FromOem(UpToNul(bytes))
+                                : kernel::FromAnsi(UpToNul(bytes));
 }
 
 HGLOBAL MakeTextBlock(std::u16string_view text, UINT format)
