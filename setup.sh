@@ -14,6 +14,8 @@ RUN_PACKAGES=(
 # The Windows builds, 32-bit and 64-bit.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686)
 WINDOWS64_PACKAGES=(g++-mingw-w64-x86-64)
+# The quick check's: the plain build with its tests, and the sources' layout.
+CHECK_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format-14)
 # Everything the test command runs besides: the tests and benchmarks, the
 # end-to-end sessions and their checks, the fuzzers, the Debian package (its
 # Build-Depends are the program's packages and debhelper) and its checks, and
@@ -21,7 +23,7 @@ WINDOWS64_PACKAGES=(g++-mingw-w64-x86-64)
 # 64-bit build of the same program in wine64, which also runs on machines
 # whose kernel runs no 32-bit code).
 TEST_PACKAGES=(
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    "${CHECK_PACKAGES[@]}"
     xvfb xdotool xclip imagemagick x11-apps x11-utils x11-xkb-utils openbox
     desktop-file-utils appstream  # the desktop entry and metainfo
     build-essential debhelper dpkg-dev lintian xauth # the package; xauth for xvfb-run
@@ -50,6 +52,8 @@ Each command first installs the Debian packages it needs that are missing
   windows    build the program for 32-bit Windows,
              build-windows/app/ORVANUME.exe, stripped (and build/ for its art)
   windows64  the same for 64-bit Windows, build-windows64/app/ORVANUME.exe
+  check      the quick loop while changing code: the plain build
+             (build-test/) and its unit tests alone
   test       build and run every test: the plain build (build-test/), the
              Debian package (build-deb/, installed and removed again), under
              sanitizers (build-sanitize/), the fuzz targets (build-fuzz/), and
@@ -132,6 +136,14 @@ build_windows() {
         -DORVA_HOST_BUILD="$PWD/$host_dir" -DCMAKE_EXE_LINKER_FLAGS= "$@"
 }
 
+# The test command's first build, so that either command leaves the other
+# less to build, and the tests labelled unit in it.
+check_command() {
+    install_packages "${CHECK_PACKAGES[@]}"
+    build build-test RelWithDebInfo "${CHECKED[@]}"
+    ctest --test-dir build-test -j"$JOBS" -L unit --output-on-failure
+}
+
 case "${1:-}" in
 run)
     install_packages
@@ -149,6 +161,9 @@ windows | windows64)
     build build Release "${USER_BUILD[@]}"
     build_windows "$dir" Release "$machine" build "${SHIPPED[@]}"
     echo "Built $dir/app/ORVANUME.exe"
+    ;;
+check)
+    check_command
     ;;
 test)
     install_packages "${TEST_PACKAGES[@]}"

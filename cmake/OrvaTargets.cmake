@@ -8,11 +8,11 @@ function(orva_warnings target)
 endfunction()
 
 # orva_add_test(NAME SOURCES src... LIBS lib...): one GoogleTest executable whose
-# cases CTest lists one by one.
+# cases CTest lists one by one, each labelled unit.
 function(orva_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     orva_warnings(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 endfunction()
