@@ -42,56 +42,71 @@ void SetScreenSize(int width, int height)
 
 using namespace orva::gdi;
 
+namespace
+{
+
+// A capability that follows the screen: its width or height, times a ratio.
+struct ScreenCap
+{
+    int index;
+    bool vertical;
+    int times;
+    int per;
+};
+
+// Width and height side by side; the sizes are millimetres at 96 pixels per inch.
+// clang-format off
+constexpr ScreenCap kScreenCaps[] = {
+    {HORZRES, false, 1, 1},        {VERTRES, true, 1, 1},
+    {DESKTOPHORZRES, false, 1, 1}, {DESKTOPVERTRES, true, 1, 1},
+    {HORZSIZE, false, 254, 960},   {VERTSIZE, true, 254, 960},
+};
+// clang-format on
+
+struct FixedCap
+{
+    int index;
+    int value;
+};
+
+constexpr FixedCap kFixedCaps[] = {
+    {DRIVERVERSION, 0x4000},
+    {TECHNOLOGY, DT_RASDISPLAY},
+    {BITSPIXEL, 32},
+    {PLANES, 1},
+    {NUMCOLORS, -1}, // more than 8 bits per pixel
+    {NUMBRUSHES, -1},
+    {NUMPENS, -1},
+    {NUMFONTS, 0},
+    {LOGPIXELSX, 96},
+    {LOGPIXELSY, 96},
+    {ASPECTX, 36},
+    {ASPECTY, 36},
+    {ASPECTXY, 51},
+    {RASTERCAPS, RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV},
+    {SIZEPALETTE, 0},
+    {NUMRESERVED, 0},
+    {COLORRES, 24},
+    {VREFRESH, 60},
+};
+
+} // namespace
+
 int WINAPI GetDeviceCaps(HDC hdc, int index)
 {
     if (CheckedDC(hdc) == nullptr)
         return 0;
-    switch (index)
+    for (const ScreenCap& cap : kScreenCaps)
     {
-    case DRIVERVERSION:
-        return 0x4000;
-    case TECHNOLOGY:
-        return DT_RASDISPLAY;
-    case HORZRES:
-    case DESKTOPHORZRES:
-        return ScreenWidth();
-    case VERTRES:
-    case DESKTOPVERTRES:
-        return ScreenHeight();
-    case HORZSIZE: // millimetres at 96 pixels per inch
-        return ScreenWidth() * 254 / 960;
-    case VERTSIZE:
-        return ScreenHeight() * 254 / 960;
-    case BITSPIXEL:
-        return 32;
-    case PLANES:
-        return 1;
-    case NUMCOLORS: // more than 8 bits per pixel
-    case NUMBRUSHES:
-    case NUMPENS:
-        return -1;
-    case NUMFONTS:
-        return 0;
-    case LOGPIXELSX:
-    case LOGPIXELSY:
-        return 96;
-    case ASPECTX:
-    case ASPECTY:
-        return 36;
-    case ASPECTXY:
-        return 51;
-    case RASTERCAPS:
-        return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV;
-    case SIZEPALETTE:
-    case NUMRESERVED:
-        return 0;
-    case COLORRES:
-        return 24;
-    case VREFRESH:
-        return 60;
-    default:
-        return 0;
+        if (cap.index == index)
+            return (cap.vertical ? ScreenHeight() : ScreenWidth()) * cap.times / cap.per;
     }
+    for (const FixedCap& cap : kFixedCaps)
+    {
+        if (cap.index == index)
+            return cap.value;
+    }
+    return 0;
 }
 
 namespace

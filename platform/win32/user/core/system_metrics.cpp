@@ -13,115 +13,104 @@ namespace
 UINT g_doubleClickTime = 500;
 HCURSOR g_cursor = nullptr;
 
-int ScreenWidth()
+// A metric that follows the screen: its width or height, and pixels beyond it.
+struct ScreenMetric
 {
-    return orva::host::ActiveHost().ScreenSize().width;
-}
+    int index;
+    bool vertical;
+    int beyond;
+};
 
-int ScreenHeight()
+// Width and height side by side. Full screen is less a caption; a maximized
+// window has its sizing frame past each edge.
+// clang-format off
+constexpr ScreenMetric kScreenMetrics[] = {
+    {SM_CXSCREEN, false, 0},        {SM_CYSCREEN, true, 0},
+    {SM_CXVIRTUALSCREEN, false, 0}, {SM_CYVIRTUALSCREEN, true, 0},
+    {SM_CXFULLSCREEN, false, 0},    {SM_CYFULLSCREEN, true, -19},
+    {SM_CXMAXIMIZED, false, 8},     {SM_CYMAXIMIZED, true, 8},
+    {SM_CXMAXTRACK, false, 12},     {SM_CYMAXTRACK, true, 12},
+};
+// clang-format on
+
+struct FixedMetric
 {
-    return orva::host::ActiveHost().ScreenSize().height;
-}
+    int index;
+    int value;
+};
+
+constexpr FixedMetric kFixedMetrics[] = {
+    {SM_CXVSCROLL, 16},
+    {SM_CYHSCROLL, 16},
+    {SM_CYVSCROLL, 16},
+    {SM_CXHSCROLL, 16},
+    {SM_CYVTHUMB, 16},
+    {SM_CXHTHUMB, 16},
+    {SM_CYCAPTION, 19}, // an 18-pixel bar and the line beneath it
+    {SM_CYMENU, 19},
+    {SM_CXBORDER, 1},
+    {SM_CYBORDER, 1},
+    {SM_CXDLGFRAME, 3},
+    {SM_CYDLGFRAME, 3},
+    {SM_CXFRAME, 4},
+    {SM_CYFRAME, 4},
+    {SM_CXEDGE, 2},
+    {SM_CYEDGE, 2},
+    {SM_CXICON, 32},
+    {SM_CYICON, 32},
+    {SM_CXCURSOR, 32},
+    {SM_CYCURSOR, 32},
+    {SM_CXSMICON, 16},
+    {SM_CYSMICON, 16},
+    {SM_CXSIZE, 18},
+    {SM_CYSIZE, 18},
+    {SM_CXMENUSIZE, 18},
+    {SM_CYMENUSIZE, 18},
+    {SM_CYSMCAPTION, 15},
+    {SM_CXSMSIZE, 12},
+    {SM_CYSMSIZE, 14},
+    {SM_CXMIN, 112},
+    {SM_CXMINTRACK, 112},
+    {SM_CYMIN, 27},
+    {SM_CYMINTRACK, 27},
+    {SM_CXDOUBLECLK, 4},
+    {SM_CYDOUBLECLK, 4},
+    {SM_CXDRAG, 4},
+    {SM_CYDRAG, 4},
+    {SM_CXICONSPACING, 75},
+    {SM_CYICONSPACING, 75},
+    {SM_CXMINSPACING, 160},
+    {SM_CXMINIMIZED, 160},
+    {SM_CYMINSPACING, 24},
+    {SM_CYMINIMIZED, 24},
+    {SM_CXMENUCHECK, 13},
+    {SM_CYMENUCHECK, 13},
+    {SM_CMOUSEBUTTONS, 3},
+    {SM_MOUSEPRESENT, 1},
+    {SM_MOUSEWHEELPRESENT, 1},
+    {SM_CMONITORS, 1},
+    {SM_SAMEDISPLAYFORMAT, 1},
+    {SM_ARRANGE, 8}, // ARW_HIDE: minimized windows are hidden
+};
 
 } // namespace
 
 int WINAPI GetSystemMetrics(int nIndex)
 {
-    switch (nIndex)
+    for (const ScreenMetric& metric : kScreenMetrics)
     {
-    case SM_CXSCREEN:
-    case SM_CXFULLSCREEN:
-    case SM_CXVIRTUALSCREEN:
-        return ScreenWidth();
-    case SM_CYSCREEN:
-    case SM_CYVIRTUALSCREEN:
-        return ScreenHeight();
-    case SM_CYFULLSCREEN:
-        return ScreenHeight() - 19;
-    case SM_CXMAXIMIZED:
-        return ScreenWidth() + 8;
-    case SM_CYMAXIMIZED:
-        return ScreenHeight() + 8;
-    case SM_CXMAXTRACK:
-        return ScreenWidth() + 12;
-    case SM_CYMAXTRACK:
-        return ScreenHeight() + 12;
-    case SM_CXVSCROLL:
-    case SM_CYHSCROLL:
-    case SM_CYVSCROLL:
-    case SM_CXHSCROLL:
-    case SM_CYVTHUMB:
-    case SM_CXHTHUMB:
-        return 16;
-    case SM_CYCAPTION:
-    case SM_CYMENU:
-        return 19; // an 18-pixel bar and the line beneath it
-    case SM_CXBORDER:
-    case SM_CYBORDER:
-        return 1;
-    case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME:
-        return 3;
-    case SM_CXFRAME:
-    case SM_CYFRAME:
-        return 4;
-    case SM_CXEDGE:
-    case SM_CYEDGE:
-        return 2;
-    case SM_CXICON:
-    case SM_CYICON:
-    case SM_CXCURSOR:
-    case SM_CYCURSOR:
-        return 32;
-    case SM_CXSMICON:
-    case SM_CYSMICON:
-        return 16;
-    case SM_CXSIZE:
-    case SM_CYSIZE:
-    case SM_CXMENUSIZE:
-    case SM_CYMENUSIZE:
-        return 18;
-    case SM_CYSMCAPTION:
-        return 15;
-    case SM_CXSMSIZE:
-        return 12;
-    case SM_CYSMSIZE:
-        return 14;
-    case SM_CXMIN:
-    case SM_CXMINTRACK:
-        return 112;
-    case SM_CYMIN:
-    case SM_CYMINTRACK:
-        return 27;
-    case SM_CXDOUBLECLK:
-    case SM_CYDOUBLECLK:
-    case SM_CXDRAG:
-    case SM_CYDRAG:
-        return 4;
-    case SM_CXICONSPACING:
-    case SM_CYICONSPACING:
-        return 75;
-    case SM_CXMINSPACING:
-    case SM_CXMINIMIZED:
-        return 160;
-    case SM_CYMINSPACING:
-    case SM_CYMINIMIZED:
-        return 24;
-    case SM_CXMENUCHECK:
-    case SM_CYMENUCHECK:
-        return 13;
-    case SM_CMOUSEBUTTONS:
-        return 3;
-    case SM_MOUSEPRESENT:
-    case SM_MOUSEWHEELPRESENT:
-    case SM_CMONITORS:
-    case SM_SAMEDISPLAYFORMAT:
-        return 1;
-    case SM_ARRANGE:
-        return 8; // ARW_HIDE: minimized windows are hidden
-    default:
-        return 0;
+        if (metric.index == nIndex)
+        {
+            const auto screen = orva::host::ActiveHost().ScreenSize();
+            return (metric.vertical ? screen.height : screen.width) + metric.beyond;
+        }
     }
+    for (const FixedMetric& metric : kFixedMetrics)
+    {
+        if (metric.index == nIndex)
+            return metric.value;
+    }
+    return 0;
 }
 
 DWORD WINAPI GetTickCount()
