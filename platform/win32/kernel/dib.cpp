@@ -41,100 +41,130 @@ BYTE Channel(DWORD pixel, DWORD mask)
     return static_cast<BYTE>((value * 255 + maximum / 2) / maximum);
 }
 
-// Parses header, masks and colour table; `rowsInHeader` receives the stored
-// height before an icon's mask rows are taken out.
-std::optional<Dib> ParseHeader(std::span<const BYTE> packed, LONG& rowsInHeader, ByteCursor& cursor)
+// What the header tells beyond the Dib's own fields.
+struct HeaderFields
 {
-    Dib dib;
-    const DWORD headerSize = cursor.U32();
-    if (!cursor.Ok() || !IsKnownHeaderSize(headerSize) || headerSize > packed.size())
-        return std::nullopt;
-
+    DWORD size = 0;
+    LONG rows = 0; // the stored height: negative for rows stored top row first
     WORD planes = 0;
     DWORD colorsUsed = 0;
-    std::size_t entrySize = 4;
-    if (headerSize == kCoreHeaderSize)
-    {
-        dib.width = cursor.U16();
-        rowsInHeader = cursor.U16();
-        planes = cursor.U16();
-        dib.bitCount = cursor.U16();
-        entrySize = 3; // RGBTRIPLE
-    }
-    else
-    {
-        dib.width = cursor.S32();
-        rowsInHeader = cursor.S32();
-        planes = cursor.U16();
-        dib.bitCount = cursor.U16();
-        dib.compression = cursor.U32();
-        cursor.Skip(12); // biSizeImage, biXPelsPerMeter, biYPelsPerMeter
-        colorsUsed = cursor.U32();
-        cursor.Skip(4); // biClrImportant
-        if (headerSize > kInfoHeaderSize)
-        {
-            dib.redMask = cursor.U32();
-            dib.greenMask = cursor.U32();
-            dib.blueMask = cursor.U32();
-        }
-        cursor = ByteCursor(packed, headerSize);
-    }
-    if (!cursor.Ok() || planes != 1 || !IsKnownBitCount(dib.bitCount) || dib.width <= 0 ||
-        rowsInHeader == 0 || rowsInHeader == std::numeric_limits<LONG>::min())
-        return std::nullopt;
+    std::size_t entrySize = 4; // RGBQUAD, or RGBTRIPLE after a core header
+};
 
+void ReadMasks(ByteCursor& cursor, Dib& dib)
+{
+    dib.redMask = cursor.U32();
+    dib.greenMask = cursor.U32();
+    dib.blueMask = cursor.U32();
+}
+
+// BITMAPCOREHEADER: 16-bit sizes, no compression, RGBTRIPLE colours.
+void ReadCoreHeader(ByteCursor& cursor, Dib& dib, HeaderFields& header)
+{
+    dib.width = cursor.U16();
+    header.rows = cursor.U16();
+    header.planes = cursor.U16();
+    dib.bitCount = cursor.U16();
+    header.entrySize = 3;
+}
+
+// BITMAPINFOHEADER and its longer forms, which hold the channel masks; the
+// cursor is left at the header's end, past the fields not read.
+void ReadInfoHeader(std::span<const BYTE> packed, ByteCursor& cursor, Dib& dib,
+                    HeaderFields& header)
+{
+    dib.width = cursor.S32();
+    header.rows = cursor.S32();
+    header.planes = cursor.U16();
+    dib.bitCount = cursor.U16();
+    dib.compression = cursor.U32();
+    cursor.Skip(12); // biSizeImage, biXPelsPerMeter, biYPelsPerMeter
+    header.colorsUsed = cursor.U32();
+    cursor.Skip(4); // biClrImportant
+    if (header.size > kInfoHeaderSize)
+        ReadMasks(cursor, dib);
+    cursor = ByteCursor(packed, header.size);
+}
+
+bool IsValidHeader(const Dib& dib, const HeaderFields& header)
+{
+    return header.planes == 1 && IsKnownBitCount(dib.bitCount) && dib.width > 0 &&
+           header.rows != 0 && header.rows != std::numeric_limits<LONG>::min();
+}
+
+// BI_BITFIELDS masks follow a BITMAPINFOHEADER; BI_RGB has fixed ones for 16
+// and 32 bits. Run-length, JPEG and PNG pixels are not read here.
+bool ReadChannelMasks(ByteCursor& cursor, const HeaderFields& header, Dib& dib)
+{
     if (dib.compression == kDibBitfields)
     {
         if (dib.bitCount != 16 && dib.bitCount != 32)
-            return std::nullopt;
-        if (headerSize == kInfoHeaderSize)
-        {
-            dib.redMask = cursor.U32();
-            dib.greenMask = cursor.U32();
-            dib.blueMask = cursor.U32();
-        }
+            return false;
+        if (header.size == kInfoHeaderSize)
+            ReadMasks(cursor, dib);
+        return true;
     }
-    else if (dib.compression == kDibRgb)
+    if (dib.compression != kDibRgb)
+        return false;
+    if (dib.bitCount == 16)
     {
-        if (dib.bitCount == 16)
-        {
-            dib.redMask = 0x7C00;
-            dib.greenMask = 0x03E0;
-            dib.blueMask = 0x001F;
-        }
-        else if (dib.bitCount == 32)
-        {
-            dib.redMask = 0xFF0000;
-            dib.greenMask = 0x00FF00;
-            dib.blueMask = 0x0000FF;
-        }
+        dib.redMask = 0x7C00;
+        dib.greenMask = 0x03E0;
+        dib.blueMask = 0x001F;
     }
-    else
+    else if (dib.bitCount == 32)
     {
-        return std::nullopt; // run-length, JPEG and PNG pixels are not read here
+        dib.redMask = 0xFF0000;
+        dib.greenMask = 0x00FF00;
+        dib.blueMask = 0x0000FF;
     }
+    return true;
+}
 
-    std::size_t entries = colorsUsed;
+// The colour table: read as the palette up to 8 bits per pixel, passed over above.
+bool ReadColorTable(ByteCursor& cursor, const HeaderFields& header, Dib& dib)
+{
+    std::size_t entries = header.colorsUsed;
     if (dib.bitCount <= 8)
     {
         const std::size_t maximum = std::size_t{1} << dib.bitCount;
         if (entries == 0)
             entries = maximum;
         if (entries > maximum)
-            return std::nullopt;
+            return false;
     }
-    if (!cursor.Ok() || entries > cursor.Remaining() / entrySize)
-        return std::nullopt;
-    const auto table = cursor.Bytes(entries * entrySize);
+    if (!cursor.Ok() || entries > cursor.Remaining() / header.entrySize)
+        return false;
+    const auto table = cursor.Bytes(entries * header.entrySize);
     if (dib.bitCount <= 8)
     {
         dib.palette.reserve(entries);
         for (std::size_t i = 0; i < entries; ++i)
         {
-            const auto entry = table.subspan(i * entrySize, 3);
+            const auto entry = table.subspan(i * header.entrySize, 3);
             dib.palette.push_back(RGB(entry[2], entry[1], entry[0]));
         }
     }
+    return true;
+}
+
+// Parses header, masks and colour table; `rowsInHeader` receives the stored
+// height before an icon's mask rows are taken out.
+std::optional<Dib> ParseHeader(std::span<const BYTE> packed, LONG& rowsInHeader, ByteCursor& cursor)
+{
+    Dib dib;
+    HeaderFields header;
+    header.size = cursor.U32();
+    if (!cursor.Ok() || !IsKnownHeaderSize(header.size) || header.size > packed.size())
+        return std::nullopt;
+    if (header.size == kCoreHeaderSize)
+        ReadCoreHeader(cursor, dib, header);
+    else
+        ReadInfoHeader(packed, cursor, dib, header);
+    rowsInHeader = header.rows;
+    if (!cursor.Ok() || !IsValidHeader(dib, header) || !ReadChannelMasks(cursor, header, dib) ||
+        !ReadColorTable(cursor, header, dib))
+        return std::nullopt;
     dib.info = packed.first(cursor.Offset());
     return dib;
 }
