@@ -1,7 +1,5 @@
 #include "key_canvas.h"
 
-#include "label_font.h"
-
 namespace orva::tools::keyboard_map
 {
 namespace
@@ -13,8 +11,8 @@ constexpr std::uint32_t kDarkShadow = 0x000000;
 
 } // namespace
 
-KeyCanvas::KeyCanvas(int width, int height, std::uint32_t background)
-    : m_width(width), m_height(height),
+KeyCanvas::KeyCanvas(int width, int height, std::uint32_t background, const PixelFont& font)
+    : m_width(width), m_height(height), m_font(font),
       m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background)
 {
 }
@@ -50,12 +48,12 @@ void KeyCanvas::Text(int x, int y, std::string_view label, std::uint32_t color)
 {
     for (const char c : label)
     {
-        const auto rows = LabelGlyph(c);
-        for (int row = 0; row < kLabelGlyphHeight; ++row)
-            for (int column = 0; column < kLabelGlyphWidth; ++column)
+        const PixelGlyph& rows = m_font.Glyph(c);
+        for (int row = 0; row < kPixelGlyphHeight; ++row)
+            for (int column = 0; column < kPixelGlyphWidth; ++column)
                 if (rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#')
                     Set(x + column, y + row, color);
-        x += kLabelAdvance;
+        x += kPixelGlyphWidth + 1;
     }
 }
 

@@ -2,6 +2,8 @@
 // it is made of, in the look of the calculator's own keys.
 #pragma once
 
+#include "pixel_font.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -21,7 +23,8 @@ struct Box
 class KeyCanvas
 {
 public:
-    KeyCanvas(int width, int height, std::uint32_t background);
+    // Text is lettered in `font`, which outlives the canvas.
+    KeyCanvas(int width, int height, std::uint32_t background, const PixelFont& font);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -45,6 +48,7 @@ private:
 
     int m_width;
     int m_height;
+    const PixelFont& m_font;
     std::vector<std::uint32_t> m_pixels;
 };
 

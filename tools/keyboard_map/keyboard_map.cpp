@@ -5,7 +5,7 @@
 //   make_keyboard_map <glyphs_color.bmp> <out.png>
 #include "glyph_strip.h"
 #include "key_canvas.h"
-#include "label_font.h"
+#include "pixel_font.h"
 #include "png_writer.h"
 #include "tool_files.h"
 #include "us_keyboard.h"
@@ -65,7 +65,7 @@ void DrawLetters(KeyCanvas& canvas, const GlyphStrip& strip, const std::vector<i
         const Glyph& glyph = glyphs[i];
         canvas.Stamp(x, box.y + kGlyphTop, glyph.pixels, glyph.width, strip.Background());
         if (i > 0)
-            canvas.Text(x + (glyph.width - kLabelGlyphWidth) / 2, box.y + kLabelInset,
+            canvas.Text(x + (glyph.width - kPixelGlyphWidth) / 2, box.y + kLabelInset,
                         {&kShiftArrow, 1}, kLabelColor);
         x += glyph.width + kGlyphGap;
     }
@@ -91,7 +91,8 @@ int main(int argc, char** argv)
     if (!CheckUsage(argc, Exactly(2), argv[0], "<glyphs_color.bmp> <out.png>"))
         return kExitUsage;
     const auto strip = GlyphStrip::Load(argv[1]);
-    if (!strip)
+    const auto font = PixelFont::LoadTreeFont();
+    if (!strip || !font)
         return kExitFailure;
 
     const auto rows = UsKeyboardRows();
@@ -100,7 +101,8 @@ int main(int argc, char** argv)
         rowQuarters += key.quarters;
     // The strip's background is the calculator window's colour.
     KeyCanvas canvas(2 * kMargin + rowQuarters * kQuarter,
-                     2 * kMargin + static_cast<int>(rows.size()) * kUnit, strip->Background());
+                     2 * kMargin + static_cast<int>(rows.size()) * kUnit, strip->Background(),
+                     *font);
     int y = kMargin;
     for (const auto& row : rows)
     {

@@ -56,22 +56,23 @@ double Ring(int x, int y, double inner, double outer)
     return hits / 16.0;
 }
 
-void DrawLetters(std::vector<Color>& image, std::string_view text, int top)
+void DrawLetters(std::vector<Color>& image, const PixelFont& font, std::string_view text, int top)
 {
-    const int width = static_cast<int>(text.size()) * 6 - 1;
+    const int advance = kPixelGlyphWidth + 1;
+    const int width = static_cast<int>(text.size()) * advance - 1;
     int left = static_cast<int>(kCentre) - width / 2;
     for (char c : text)
     {
-        auto glyph = sketch::PixelLetter(c);
-        for (int y = 0; y < 7; ++y)
+        const PixelGlyph& glyph = font.Glyph(c);
+        for (int y = 0; y < kPixelGlyphHeight; ++y)
         {
-            for (int x = 0; x < 5; ++x)
+            for (int x = 0; x < kPixelGlyphWidth; ++x)
             {
                 if (glyph[y][x] == '#')
                     image[static_cast<std::size_t>((top + y) * kSize + left + x)] = kWhite;
             }
         }
-        left += 6;
+        left += advance;
     }
 }
 
@@ -87,6 +88,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot open %s\n", argv[1]);
         return 1;
     }
+    const auto letters = PixelFont::LoadTreeFont();
+    if (!letters)
+        return 1;
     std::vector<Color> image(kSize * kSize, kField);
     for (int y = 0; y < kSize; ++y)
     {
@@ -107,8 +111,8 @@ int main(int argc, char** argv)
             c = Mix(c, kGold, aleph[static_cast<std::size_t>(y * alephWidth + x)]);
         }
     }
-    DrawLetters(image, "ORVA", 21);
-    DrawLetters(image, "NUMERIKA", 77);
+    DrawLetters(image, *letters, "ORVA", 21);
+    DrawLetters(image, *letters, "NUMERIKA", 77);
 
     const std::string symbols =
         ".abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-*/=<>#@$%&";
