@@ -53,7 +53,8 @@ Each command first installs the Debian packages it needs that are missing
              build-windows/app/ORVANUME.exe, stripped (and build/ for its art)
   windows64  the same for 64-bit Windows, build-windows64/app/ORVANUME.exe
   check      the quick loop while changing code: the plain build
-             (build-test/) and its unit tests alone
+             (build-test/) and its unit tests alone; 7 minutes on 2 cores
+             for a clean clone, seconds after a change to one source file
   test       build and run every test: the plain build (build-test/), the
              Debian package (build-deb/, installed and removed again), under
              sanitizers (build-sanitize/), the fuzz targets (build-fuzz/), and
