@@ -153,11 +153,21 @@ std::optional<std::vector<Strike>> ReadFace(const char* path, std::string& why)
     const std::optional<std::vector<BitmapStrike>> read = ReadBitmapFont(*bytes, CodePoints(), why);
     if (!read)
         return std::nullopt;
+    // Ordered by cell height (an insertion sort of the few) before they are
+    // made, as a Strike is large to move.
+    std::vector<std::size_t> order;
+    const auto cell = [&read](std::size_t i) { return (*read)[i].ascent + (*read)[i].descent; };
+    for (std::size_t i = 0; i < read->size(); ++i)
+    {
+        auto at = order.end();
+        while (at != order.begin() && cell(*(at - 1)) > cell(i))
+            --at;
+        order.insert(at, i);
+    }
     std::vector<Strike> strikes;
-    for (const BitmapStrike& r : *read)
-        strikes.push_back(StrikeOf(r, bytes));
-    std::sort(strikes.begin(), strikes.end(),
-              [](const Strike& a, const Strike& b) { return a.height < b.height; });
+    strikes.reserve(order.size());
+    for (std::size_t i : order)
+        strikes.push_back(StrikeOf((*read)[i], bytes));
     return strikes;
 }
 
