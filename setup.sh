@@ -8,14 +8,17 @@ cd "$(dirname "$(readlink -f "$0")")"
 RUN_PACKAGES=(
     cmake make g++ pkg-config
     llvm-14 clang                 # llvm-rc, the resource compiler, and the clang it runs to preprocess
-    libfreetype-dev libpng-dev fonts-wine
+    libpng-dev fonts-wine
     libx11-dev libxkbcommon-dev   # real windows on a Linux desktop
 )
 # The Windows builds, 32-bit and 64-bit.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686)
 WINDOWS64_PACKAGES=(g++-mingw-w64-x86-64)
 # The quick check's: the plain build with its tests, and the sources' layout.
-CHECK_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format-14)
+CHECK_PACKAGES=(
+    googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
+    libfreetype-dev               # the font reader's decoding checked against FreeType's
+)
 # Everything the test command runs besides: the tests and benchmarks, the
 # end-to-end sessions and their checks, the fuzzers, the Debian package (its
 # Build-Depends are the program's packages and debhelper) and its checks, and
