@@ -32,6 +32,7 @@ TEST_PACKAGES=(
     build-essential debhelper dpkg-dev lintian xauth # the package; xauth for xvfb-run
     libclang-rt-14-dev            # libFuzzer for clang
     valgrind                      # bench/callgrind_counts.sh
+    libxtst6                      # bench/typed_key_vs_xcalc.py types through XTest
     "${WINDOWS_PACKAGES[@]}" "${WINDOWS64_PACKAGES[@]}" wine wine32:i386 wine64
 )
 JOBS=$(nproc)

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""The calculator beside xcalc under one Xvfb: the time from exec to the
-window mapped and to the first complete frame on the screen, and the peak
-resident memory.
+"""The calculator beside xcalc and a bare Xlib window under one Xvfb: the
+time from exec to the window mapped and to the first complete frame on the
+screen, and the peak resident memory.
 
   bench/first_frame_vs_xcalc.py [BUILD_DIR] [--runs N] [--screen WxH]
                                 [--timeline] [--frames DIR]
 
-BUILD_DIR holds app/orvanume (build by default). --screen is the size of
+BUILD_DIR holds app/orvanume and bench/bare_xlib_window (build by
+default); the bare window is the least an Xlib program does to show its
+pixels as the calculator does (one PutImage into its background pixmap
+before mapping), the floor a start-up can come near. --screen is the size of
 the Xvfb screen (1024x768 by default; the depth is 24). Each run starts one
 program, takes its exec as the moment the start returns (subprocess waits
 for the exec), watches the screen every few milliseconds through Xlib, and
@@ -17,13 +20,15 @@ resident set size (VmHWM in /proc/PID/status, which counts only the program
 after its exec) is read at every look; the last reading, taken once the
 frame has settled and just before the program ends by SIGTERM, is its peak.
 The shared objects the program has mapped at that moment (in /proc/PID/maps)
-are counted too. Runs alternate between the two programs after one warm-up
-of each; medians are printed, then orvanume's over xcalc's.
+are counted too. Runs alternate between the programs (each run starts
+with the next program) after one warm-up of each; medians are printed, then
+orvanume's over xcalc's and over the bare window's.
 
 --timeline also starts orvanume once under strace and says when, after
 its exec, the libraries were loaded, the setting read, the font file
 opened, the X server connected, the window seen mapped, the first PutImage
-sent and the first complete frame seen (strace stops the program at each
+sent and the first complete frame seen, and how often the hive file was
+opened (strace stops the program at each
 traced call, so these are a little later than in the runs above).
 --frames DIR writes each program's first complete frame of the last run to
 DIR/<program>.ppm, to see which frame was taken.
@@ -146,6 +151,7 @@ def timeline(x, display, program, environment, folder):
     os.killpg(traced.pid, signal.SIGTERM)
     traced.wait(10)
     steps = {}
+    hive_opens = 0
     hive = environment.get("ORVA_WIN32_USER_HIVE")
     with open(trace) as lines:
         for line in lines:
@@ -160,6 +166,7 @@ def timeline(x, display, program, environment, folder):
                 steps["last library opened"] = at
             elif call.startswith("openat(") and hive and f'"{hive}"' in call:
                 steps.setdefault("setting read (the hive file opened)", at)
+                hive_opens += 1
             elif call.startswith("openat(") and ".ttf" in call:
                 steps.setdefault("font file opened", at)
             elif call.startswith("connect(") and "X11-unix" in call:
@@ -171,6 +178,7 @@ def timeline(x, display, program, environment, folder):
     print("orvanume's start under strace, ms after exec:")
     for name, at in sorted(steps.items(), key=lambda item: item[1]):
         print(f"  {(at - steps['exec']) * 1000:8.1f}  {name}")
+    print(f"the hive file was opened {hive_opens} times")
 
 
 def screen_option(text):
@@ -196,8 +204,10 @@ def main():
         parser.error("--runs needs at least 1")
     end_on_signals()
     program = os.path.abspath(os.path.join(options.build, "app", "orvanume"))
-    if not os.access(program, os.X_OK):
-        sys.exit(f"no {program}: build the orvanume target first")
+    bare = os.path.abspath(os.path.join(options.build, "bench", "bare_xlib_window"))
+    for needed, target in ((program, "orvanume"), (bare, "bare_xlib_window")):
+        if not os.access(needed, os.X_OK):
+            sys.exit(f"no {needed}: build the {target} target first")
     if options.frames:
         os.makedirs(options.frames, exist_ok=True)
 
@@ -208,6 +218,7 @@ def main():
             "orvanume": ([program], "ORVA NUMERIKA",
                          {"ORVA_WIN32_USER_HIVE": os.path.join(folder, "hive.reg")}),
             "xcalc": (["xcalc"], "Calculator", {}),
+            "bare": ([bare], "Bare Xlib window", {}),
         }
         width, height = options.screen
         x = XServer(width, height, os.path.join(folder, "x.log"))
@@ -226,7 +237,7 @@ def main():
                                                                  picture=picture)
                         if run > 0:
                             results[name].append(measured)
-                    order.reverse()
+                    order = order[1:] + order[:1]
                 if options.timeline:
                     timeline(x, display, program, programs["orvanume"][2], folder)
             finally:
@@ -249,9 +260,11 @@ def main():
               f" {statistics.median(frame):10.1f} ({min(frame):.0f}..{max(frame):.0f})"
               f" {statistics.median(memory):12.2f} ({min(memory):.2f}..{max(memory):.2f})"
               f" {len(libraries[name]):8}")
-    ours, theirs = medians["orvanume"], medians["xcalc"]
-    print(f"orvanume / xcalc: mapped {ours[0] / theirs[0]:.2f}, first frame {ours[1] / theirs[1]:.2f}, "
-          f"peak memory {ours[2] / theirs[2]:.2f}")
+    ours = medians["orvanume"]
+    for peer in ("xcalc", "bare"):
+        theirs = medians[peer]
+        print(f"orvanume / {peer}: mapped {ours[0] / theirs[0]:.2f}, "
+              f"first frame {ours[1] / theirs[1]:.2f}, peak memory {ours[2] / theirs[2]:.2f}")
     for name, names in libraries.items():
         print(f"{name} has mapped: {' '.join(os.path.basename(n) for n in names)}")
 

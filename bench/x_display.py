@@ -1,7 +1,7 @@
 """A client connection to an X server through Xlib (ctypes, no packages),
 for looking at the screen quickly enough to time a program's first frame:
-the screen's size, the mapped top-level windows by name, and a window's
-pixels from the screen. The pixels come through shared memory (MIT-SHM)
+the screen's size, the mapped top-level windows by name, a window's
+pixels from the screen, and keys typed as if on the keyboard (XTest). The pixels come through shared memory (MIT-SHM)
 where the server offers it: a reply of a megabyte through the socket takes
 tens of milliseconds on a busy machine, a copy into shared memory about one."""
 
@@ -178,6 +178,40 @@ class Display:
         if self._display:
             self._x.XCloseDisplay(self._display)
             self._display = None
+
+    def _xtest(self):
+        if getattr(self, "_tst", None) is None:
+            tst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+            tst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                              ctypes.c_ulong]
+            tst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                 ctypes.c_int, ctypes.c_ulong]
+            x = self._x
+            x.XStringToKeysym.restype = ctypes.c_ulong
+            x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+            x.XKeysymToKeycode.restype = ctypes.c_ubyte
+            x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+            x.XFlush.argtypes = [ctypes.c_void_p]
+            self._tst = tst
+        return self._tst
+
+    def move_pointer(self, left, top):
+        """The pointer to that point of the screen, as a moved mouse puts it."""
+        self._xtest().XTestFakeMotionEvent(self._display, -1, left, top, 0)
+        self._x.XSync(self._display, 0)
+
+    def keycode(self, name):
+        """The key that types the key symbol `name` ("a", "BackSpace"), or 0."""
+        self._xtest()
+        return self._x.XKeysymToKeycode(self._display, self._x.XStringToKeysym(name.encode()))
+
+    def type_key(self, keycode):
+        """Presses and releases a key, both sent at once, as a quick typist
+        does; returns once the requests have left (no round trip)."""
+        tst = self._xtest()
+        tst.XTestFakeKeyEvent(self._display, keycode, 1, 0)
+        tst.XTestFakeKeyEvent(self._display, keycode, 0, 0)
+        self._x.XFlush(self._display)
 
     def screen_size(self):
         """(width, height, depth) of the default screen, as the server says."""

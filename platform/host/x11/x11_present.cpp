@@ -1,6 +1,6 @@
 // Presenting: the changed rectangles of a surface, magnified, put into the
 // window's background pixmap at the server with XPutImage, then shown by
-// clearing that part of the window to its background.
+// clearing that part of the window to its background, all sent at once.
 #include "x11_host.h"
 
 #include "magnifier.h"
@@ -130,6 +130,10 @@ void X11Host::Present(SurfaceId id, const PixelView& pixels, std::span<const Rec
         return;
     for (const Rect& area : changed)
         PutPixels(*s, pixels, area);
+    // The pixels leave now, not when the program next waits for input: the
+    // idle work between the two would come between a key and its pixels.
+    // A flush, not a round trip.
+    XFlush(m_display);
 }
 
 void X11Host::PutPixels(Surface& s, const PixelView& pixels, const Rect& area)

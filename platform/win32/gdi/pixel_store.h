@@ -1,9 +1,12 @@
 // A bitmap's pixels: 32-bit XRGB (0x00RRGGBB), one per element, rows top to
 // bottom. A new bitmap reads as all zero (black), but its zeros are written
-// only when something reads a pixel that was never written, or a write leaves
-// the written pixels no longer one rectangle: the bitmaps a program overwrites
-// whole before reading them (a compose bitmap, a loaded picture, a key's work
-// bitmap) are never filled at all.
+// only when something reads a pixel that was never written: the bitmaps a
+// program overwrites whole before reading them (a compose bitmap, a loaded
+// picture, a key's work bitmap, a window's surface under its first paint) are
+// never filled at all. While the written pixels are one rectangle that is all
+// it takes to know them; once they are not (a frame drawn edge by edge), each
+// band of alike rows keeps its few written runs, and a band with more is
+// filled.
 #pragma once
 
 #include "../windef.h"
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace orva::gdi
 {
@@ -38,16 +42,42 @@ public:
     std::span<const std::uint32_t> All();
 
 private:
+    // Rows top to bottom that have the same written runs (in order, apart
+    // from each other).
+    struct Band
+    {
+        static constexpr int kMaxRuns = 4;
+        int top = 0;
+        int bottom = 0;
+        int count = 0;
+        int begin[kMaxRuns] = {};
+        int end[kMaxRuns] = {};
+    };
+
     RECT Bounds() const { return RECT{0, 0, m_width, m_height}; }
     bool Written(const RECT& area) const;
     void FillUnwritten();
+    void FollowBands();
+    std::size_t SplitAt(int y);
+    bool AddRun(Band& band, int left, int right);
+    void FillBand(Band& band);
+    bool Whole(const Band& band) const
+    {
+        return band.count == 1 && band.begin[0] == 0 && band.end[0] == m_width;
+    }
+    void NoteWhole(const Band& band);
 
     int m_width;
     int m_height;
     std::unique_ptr<std::uint32_t[]> m_pixels;
     // The pixels inside hold their values; those outside are zero, not yet
-    // written. Empty until the first write.
+    // written, unless the rows below say they were. Empty until the first write.
     RECT m_written{0, 0, 0, 0};
+    // Once the written pixels are no rectangle: the bands of rows, from the
+    // top to the bottom, until every row is whole (then m_written is the
+    // bounds and this is empty again).
+    std::vector<Band> m_bands;
+    int m_wholeRows = 0;
 };
 
 } // namespace orva::gdi

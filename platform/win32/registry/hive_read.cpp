@@ -49,7 +49,8 @@ void ReportNotAHive(const std::string& path, unsigned mode)
                    ", not a regular file");
 }
 
-LSTATUS ReadHiveText(const std::string& path, std::optional<std::string>& text)
+LSTATUS ReadHiveText(const std::string& path, std::optional<std::string>& text,
+                     struct stat* readStatus)
 {
     text.reset();
     struct stat status
@@ -85,6 +86,8 @@ LSTATUS ReadHiveText(const std::string& path, std::optional<std::string>& text)
             return TooLarge(path);
     }
     text = std::move(read);
+    if (readStatus != nullptr)
+        *readStatus = status;
     return ERROR_SUCCESS;
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace orva::registry
 {
 
@@ -17,8 +19,9 @@ namespace orva::registry
 inline constexpr std::size_t kMaxHiveBytes = 16 * 1024 * 1024;
 
 // ERROR_SUCCESS with the file's text, or with nullopt when there is no file; otherwise
-// ERROR_ACCESS_DENIED or ERROR_CANTREAD.
-LSTATUS ReadHiveText(const std::string& path, std::optional<std::string>& text);
+// ERROR_ACCESS_DENIED or ERROR_CANTREAD. `status` gets the status of the file read.
+LSTATUS ReadHiveText(const std::string& path, std::optional<std::string>& text,
+                     struct stat* status = nullptr);
 
 // The one line for a hive path that names something other than a regular file, or one
 // over the bound, whether reading or writing met it first.

@@ -2,6 +2,7 @@
 
 #include "hive_aside.h"
 #include "hive_file.h"
+#include "hive_kept.h"
 #include "hive_lock.h"
 #include "hive_read.h"
 #include "hive_replacement.h"
@@ -33,8 +34,14 @@ LSTATUS CannotStore(const std::string& hive, const std::string& why, LSTATUS res
 // The tree in the file, ERROR_BADDB when it cannot be parsed.
 LSTATUS ReadTree(const std::string& path, Key& root)
 {
+    if (TakeKeptTree(path, root))
+        return ERROR_SUCCESS;
+    const timespec began = ReadingBegins();
     std::optional<std::string> text;
-    if (LSTATUS read = ReadHiveText(path, text); read != ERROR_SUCCESS)
+    struct stat status
+    {
+    };
+    if (LSTATUS read = ReadHiveText(path, text, &status); read != ERROR_SUCCESS)
         return read;
     if (!text)
     {
@@ -45,6 +52,7 @@ LSTATUS ReadTree(const std::string& path, Key& root)
     if (!parsed)
         return ERROR_BADDB;
     root = std::move(*parsed);
+    KeepTree(path, status, began, root);
     return ERROR_SUCCESS;
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,8 @@ struct WhiteAreas
 {
     const char* name;
     std::vector<RECT> areas; // filled white one after another
+    // Every pixel is read once this many areas are filled, and again at the end.
+    std::size_t readAfter = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const WhiteAreas& w)
@@ -234,10 +237,25 @@ class NewBitmaps : public ::testing::TestWithParam<WhiteAreas>
 {
 };
 
+// Every pixel of the bitmap in `dc` is white in the first `filled` areas, black elsewhere.
+void ExpectWhiteIn(HDC dc, int width, int height, std::span<const RECT> filled)
+{
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            bool white = false;
+            for (const RECT& r : filled)
+                white = white || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+            ASSERT_EQ(GetPixel(dc, x, y), white ? RGB(255, 255, 255) : RGB(0, 0, 0))
+                << "pixel " << x << ", " << y << " after " << filled.size() << " areas";
+        }
+}
+
 TEST_P(NewBitmaps, AreBlackWhereNothingWasDrawn)
 {
     orva::test::GdiLeakCheck leaks;
     const int width = 40, height = 30;
+    const std::vector<RECT>& areas = GetParam().areas;
     for (UINT bits : {32u, 1u})
     {
         SCOPED_TRACE(bits == 1 ? "monochrome" : "colour");
@@ -250,17 +268,14 @@ TEST_P(NewBitmaps, AreBlackWhereNothingWasDrawn)
 
         HBITMAP bitmap = CreateBitmap(width, height, 1, bits, nullptr);
         old = SelectObject(dc, bitmap);
-        for (const RECT& r : GetParam().areas)
+        for (std::size_t i = 0; i < areas.size(); ++i)
+        {
+            if (i == GetParam().readAfter && i > 0)
+                ExpectWhiteIn(dc, width, height, std::span(areas).first(i));
+            const RECT& r = areas[i];
             PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, WHITENESS);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-            {
-                bool white = false;
-                for (const RECT& r : GetParam().areas)
-                    white = white || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
-                ASSERT_EQ(GetPixel(dc, x, y), white ? RGB(255, 255, 255) : RGB(0, 0, 0))
-                    << "pixel " << x << ", " << y;
-            }
+        }
+        ExpectWhiteIn(dc, width, height, areas);
         SelectObject(dc, old);
         DeleteObject(bitmap);
         DeleteDC(dc);
@@ -269,14 +284,36 @@ TEST_P(NewBitmaps, AreBlackWhereNothingWasDrawn)
 
 INSTANTIATE_TEST_SUITE_P(
     Drawings, NewBitmaps,
-    ::testing::Values(WhiteAreas{"nothing", {}}, WhiteAreas{"the whole", {{0, 0, 40, 30}}},
-                      WhiteAreas{"one area", {{5, 4, 12, 9}}},
-                      WhiteAreas{"slots right to left",
-                                 {{30, 0, 40, 30}, {20, 0, 30, 30}, {10, 0, 20, 30}}},
-                      WhiteAreas{"rows top down", {{0, 0, 40, 1}, {0, 1, 40, 2}, {0, 2, 40, 3}}},
-                      WhiteAreas{"slots with a gap", {{30, 0, 40, 30}, {10, 0, 20, 30}}},
-                      WhiteAreas{"a corner, then one inside and one across",
-                                 {{0, 0, 10, 10}, {2, 2, 5, 5}, {5, 8, 30, 12}}}),
+    ::testing::Values(
+        WhiteAreas{"nothing", {}}, WhiteAreas{"the whole", {{0, 0, 40, 30}}},
+        WhiteAreas{"one area", {{5, 4, 12, 9}}},
+        WhiteAreas{"slots right to left", {{30, 0, 40, 30}, {20, 0, 30, 30}, {10, 0, 20, 30}}},
+        WhiteAreas{"rows top down", {{0, 0, 40, 1}, {0, 1, 40, 2}, {0, 2, 40, 3}}},
+        WhiteAreas{"slots with a gap", {{30, 0, 40, 30}, {10, 0, 20, 30}}},
+        WhiteAreas{"a corner, then one inside and one across",
+                   {{0, 0, 10, 10}, {2, 2, 5, 5}, {5, 8, 30, 12}}},
+        WhiteAreas{
+            "a frame edge by edge, then its inside",
+            {{0, 0, 40, 1}, {0, 1, 1, 29}, {0, 29, 40, 30}, {39, 1, 40, 29}, {1, 1, 39, 29}}},
+        WhiteAreas{"a frame edge by edge, its inside left",
+                   {{0, 0, 40, 1}, {0, 1, 1, 29}, {0, 29, 40, 30}, {39, 1, 40, 29}}},
+        WhiteAreas{"more columns apart than a row keeps",
+                   {{0, 0, 1, 30},
+                    {30, 5, 31, 30},
+                    {10, 0, 11, 20},
+                    {20, 0, 21, 30},
+                    {35, 0, 36, 30},
+                    {5, 2, 6, 30}}},
+        WhiteAreas{"a frame edge by edge, read, then its inside",
+                   {{0, 0, 40, 1}, {0, 1, 1, 29}, {0, 29, 40, 30}, {39, 1, 40, 29}, {1, 1, 39, 29}},
+                   4},
+        WhiteAreas{"columns apart, then the gaps between them",
+                   {{0, 0, 2, 30},
+                    {10, 0, 12, 30},
+                    {20, 0, 22, 30},
+                    {2, 0, 10, 15},
+                    {12, 0, 20, 30},
+                    {4, 10, 30, 20}}}),
     orva::test::TestNameOf<WhiteAreas>);
 
 } // namespace
