@@ -136,8 +136,8 @@ void CORVANUMEDlg::OnClear()
 
 void CORVANUMEDlg::InvalidateWordStrip()
 {
-    CRect strip(0, 0, 800, 50);
-    InvalidateRect(&strip, TRUE);
+    CRect area = WordStripArea();
+    InvalidateRect(&area, TRUE);
 }
 
 void CORVANUMEDlg::OnSysCommand(UINT nID, LPARAM lParam)

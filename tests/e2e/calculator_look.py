@@ -8,7 +8,18 @@ import re
 import pictures
 
 TITLE = "ORVA NUMERIKA"
-BACKGROUND = bytes((169, 180, 186))  # the glyph strips' background and the dialog's
+
+
+def _art_background():
+    """The colour the glyph art's key gives its background symbol '.': the
+    strips' background and the dialog's (a unit test holds the program to it)."""
+    art = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "art",
+                       "glyphs.txt")
+    with open(art) as f:
+        return bytes.fromhex(re.search(r"^key \. #([0-9A-Fa-f]{6})", f.read(), re.M).group(1))
+
+
+BACKGROUND = _art_background()
 KEY_SIZE, CELL, GLYPH_INSET = 36, 30, 3
 SLOT_WIDTH, SLICE_LEFT = 20, 4       # a strip slot shows columns 4 ... 23 of its cell
 STRIP = (10, 10, 640, 30)            # the word strip in the client: 32 slots, right to left
