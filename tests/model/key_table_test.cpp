@@ -130,6 +130,70 @@ TEST(KeyTable, SumsOfTheAlphabet)
     EXPECT_EQ(g_keyValues[KEY_DELETE], 0);
 }
 
+struct MethodSums
+{
+    const char* name;
+    int method;
+    int letters; // the 22 letters
+    int keys;    // all 30 keys
+};
+
+TEST(KeyTable, SumsUnderEachMethod)
+{
+    const MethodSums cases[] = {
+        {"great", METHOD_GREAT, 1495, 5995},
+        {"standard", METHOD_STANDARD, 1495, 1495 + 280 + 1000},
+        {"ordinal", METHOD_ORDINAL, 253, 253 + 125 + 1},
+        {"reduced", METHOD_REDUCED, 100, 100 + 28 + 1},
+    };
+    for (const MethodSums& c : cases)
+    {
+        int letters = 0;
+        for (int key = 1; key <= 22; ++key)
+            letters += KeyValue(key, c.method);
+        int keys = 0;
+        for (int key = 0; key < KEY_COUNT; ++key)
+            keys += KeyValue(key, c.method);
+        EXPECT_EQ(letters, c.letters) << c.name;
+        EXPECT_EQ(keys, c.keys) << c.name;
+        EXPECT_EQ(KeyValue(KEY_SPACE, c.method), 0) << c.name;
+        EXPECT_EQ(KeyValue(KEY_DELETE, c.method), 0) << c.name;
+    }
+}
+
+TEST(KeyTable, GreatIsWhatTheProgramAlwaysCounted)
+{
+    for (int key = 0; key < KEY_COUNT; ++key)
+    {
+        EXPECT_EQ(KeyValue(key, METHOD_GREAT), g_keyValues[key]) << "key " << key;
+        EXPECT_EQ(KeyLabel(key, METHOD_GREAT), g_keyLabels[key]) << "key " << key;
+    }
+}
+
+struct LabelCase
+{
+    const char* name;
+    int key;
+    int method;
+    const char* label;
+};
+
+TEST(KeyTable, LabelsShowTheMethodsValue)
+{
+    const LabelCase cases[] = {
+        {"final Mem, standard", 25, METHOD_STANDARD, " 12 Mem : 40"},
+        {"final Mem, ordinal", 25, METHOD_ORDINAL, " 12 Mem : 24"},
+        {"final Tzaddi, reduced", 28, METHOD_REDUCED, " 17 Tzaddi : 9"},
+        {"Tav, reduced", 22, METHOD_REDUCED, " 21 Tav : 4"},
+        {"the thousand-Aleph, ordinal", 29, METHOD_ORDINAL, " 1 Aleph : 1"},
+        {"space, standard", KEY_SPACE, METHOD_STANDARD, "Space"},
+        {"delete, reduced", KEY_DELETE, METHOD_REDUCED, "Delete last letter"},
+        {"a method out of range is great", 25, 4, " 12 Mem : 600"},
+    };
+    for (const LabelCase& c : cases)
+        EXPECT_EQ(std::string(static_cast<LPCTSTR>(KeyLabel(c.key, c.method))), c.label) << c.name;
+}
+
 TEST(KeyTable, KeysLieInsideTheKeyboardAndNeverOverlap)
 {
     for (int a = 0; a < KEY_COUNT; ++a)
