@@ -1,12 +1,10 @@
 #include "orvanume_app.h"
 
+#include "calculator_settings.h"
 #include "orvanume_dlg.h"
 
 namespace
 {
-const LPCTSTR REGISTRY_KEY = "ORVANUME";
-const LPCTSTR OPTIONS_SECTION = "NUME_Options";
-const LPCTSTR COLOR_MODE_ENTRY = "ColorMode";
 const int DEFAULT_COLOR_MODE = 1;
 } // namespace
 
@@ -22,6 +20,25 @@ CORVANUMEApp::~CORVANUMEApp() {}
 // after them.
 CORVANUMEApp theApp AFX_INIT_APP;
 
+int CORVANUMEApp::StoredMethod()
+{
+    // Great for none, or for one out of range or of another type; such a
+    // value stays as it is until the user chooses.
+    HKEY hSection = GetSectionKey(OPTIONS_SECTION);
+    if (hSection == NULL)
+        return METHOD_GREAT;
+    DWORD dwType = REG_NONE;
+    DWORD dwMethod = 0;
+    DWORD dwSize = sizeof dwMethod;
+    const LONG lResult = ::RegQueryValueEx(hSection, METHOD_ENTRY, NULL, &dwType,
+                                           reinterpret_cast<LPBYTE>(&dwMethod), &dwSize);
+    ::RegCloseKey(hSection);
+    if (lResult != ERROR_SUCCESS || dwType != REG_DWORD || dwSize != sizeof dwMethod ||
+        dwMethod >= static_cast<DWORD>(METHOD_COUNT))
+        return METHOD_GREAT;
+    return static_cast<int>(dwMethod);
+}
+
 BOOL CORVANUMEApp::InitInstance()
 {
     CORVANUMEDlg dlg;
@@ -31,6 +48,7 @@ BOOL CORVANUMEApp::InitInstance()
     const int nStored = GetProfileInt(OPTIONS_SECTION, COLOR_MODE_ENTRY, DEFAULT_COLOR_MODE);
     dlg.m_colorMode = nStored == 1 ? 1 : 0;
     const int nStartMode = dlg.m_colorMode;
+    dlg.m_method = StoredMethod(); // the dialog stores a new choice itself
 
     dlg.DoModal();
 

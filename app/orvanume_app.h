@@ -1,5 +1,5 @@
-// The application object: reads the colour mode, runs the calculator dialog
-// and stores the mode when the user changed it.
+// The application object: reads the colour mode and the way of counting,
+// runs the calculator dialog and stores the mode when the user changed it.
 #pragma once
 
 #include <afxwin.h>
@@ -13,6 +13,9 @@ public:
     virtual BOOL InitInstance();
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    int StoredMethod();
 };
 
 extern CORVANUMEApp theApp;

@@ -5,23 +5,11 @@
 namespace
 {
 
-const int KEY_THOUSAND_ALEPH = 29;
-
 const WCHAR ALEPH = 0x05D0;
 const WCHAR TAV = 0x05EA;
 const WCHAR MAQAF = 0x05BE;
 const WCHAR GERESH = 0x05F3;
 const WCHAR APOSTROPHE = 0x0027;
-const WCHAR SPACE = 0x0020;
-
-// The key of each letter Aleph ... Tav in Unicode's order, which puts each
-// final form before its letter.
-const int g_letterKeys[TAV - ALEPH + 1] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10,      // Aleph ... Yod
-    24, 11, 12, 25, 13, 26, 14, 15, 16, // final Kaph, Kaph, Lamed, final Mem, Mem, final Nun, Nun,
-                                        // Samekh, Ayin
-    27, 17, 28, 18, 19, 20, 21, 22, // final Peh, Peh, final Tzaddi, Tzaddi, Qoph, Resh, Shin, Tav
-};
 
 // The letters of the presentation forms U+FB1D ... U+FB4F (a letter with a
 // point, a wide letter, a ligature's first letter), 0 where a form is no
@@ -81,7 +69,13 @@ private:
 
 int KeyOfLetter(WCHAR c)
 {
-    return c >= ALEPH && c <= TAV ? g_letterKeys[c - ALEPH] : -1;
+    if (c < ALEPH || c > TAV)
+        return -1;
+    // The first row with the letter: Aleph before the thousand-Aleph.
+    for (int nKey = 0; nKey < KEY_COUNT; nKey++)
+        if (g_keyRows[nKey].chLetter == c)
+            return nKey;
+    return -1;
 }
 
 int WordToText(const CWord& word, WCHAR* pText)
@@ -90,17 +84,11 @@ int WordToText(const CWord& word, WCHAR* pText)
     for (int i = 0; i < word.m_count; i++)
     {
         const int nKey = word.m_letters[i];
-        if (nKey == KEY_SPACE)
-            pText[n++] = SPACE;
-        else if (nKey == KEY_THOUSAND_ALEPH)
-        {
-            pText[n++] = ALEPH;
+        if (!IsKeyIndex(nKey) || g_keyRows[nKey].chLetter == 0)
+            continue;
+        pText[n++] = g_keyRows[nKey].chLetter;
+        if (nKey == KEY_THOUSAND_ALEPH)
             pText[n++] = GERESH;
-        }
-        else
-            for (int c = 0; c <= TAV - ALEPH; c++)
-                if (g_letterKeys[c] == nKey)
-                    pText[n++] = static_cast<WCHAR>(ALEPH + c);
     }
     pText[n] = 0;
     return n;

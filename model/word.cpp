@@ -23,11 +23,11 @@ void CWord::Clear()
         letter = 0;
 }
 
-int CWord::WordSum() const
+int CWord::WordSum(int nMethod) const
 {
     int sum = 0;
     for (int k = 0; k < m_count; ++k)
-        sum += g_keyValues[m_letters[k]];
+        sum += KeyValue(m_letters[k], nMethod);
     return sum;
 }
 

@@ -4,6 +4,8 @@
 
 #include <afx.h>
 
+#include "key_table.h"
+
 const int MAX_LETTERS = 32;
 
 struct CWord
@@ -15,7 +17,8 @@ struct CWord
     // appended while there is room. An index that names no key changes nothing.
     void AddLetter(int nKey);
     void Clear();
-    int WordSum() const;
+    // The sum under a method of counting, the great count by default.
+    int WordSum(int nMethod = METHOD_GREAT) const;
 };
 
 // The result field's text for a sum: " %d ".

@@ -34,6 +34,14 @@
 #define ID_COPY_WORD 32772
 #define ID_PASTE_WORD 32773
 
+// The context menu's ways of counting, in the order of the methods they
+// choose (the key table's METHOD_GREAT ... METHOD_REDUCED), also given by
+// Ctrl+1 ... Ctrl+4.
+#define ID_METHOD_GREAT 32774
+#define ID_METHOD_STANDARD 32775
+#define ID_METHOD_ORDINAL 32776
+#define ID_METHOD_REDUCED 32777
+
 // The keys' control ids are IDC_KEY_FIRST plus the key index.
 #define IDC_KEY_FIRST 10000
 

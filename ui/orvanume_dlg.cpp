@@ -3,7 +3,8 @@
 #include "glyph_strip.h"
 
 CORVANUMEDlg::CORVANUMEDlg(CWnd* pParent)
-    : CDialog(CORVANUMEDlg::IDD, pParent), m_colorMode(1), m_bkBrush(NULL), m_lastHover(-1)
+    : CDialog(CORVANUMEDlg::IDD, pParent), m_colorMode(1), m_method(METHOD_GREAT), m_bkBrush(NULL),
+      m_lastHover(-1)
 {
     m_hIcon = ::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME));
     m_hAccel = ::LoadAccelerators(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDR_ACCELERATORS));
@@ -32,6 +33,10 @@ ON_WM_CONTEXTMENU()
 ON_COMMAND(ID_COPY_SUM, OnCopySum)
 ON_COMMAND(ID_COPY_WORD, OnCopyWord)
 ON_COMMAND(ID_PASTE_WORD, OnPasteWord)
+ON_COMMAND(ID_METHOD_GREAT, OnMethodGreat)
+ON_COMMAND(ID_METHOD_STANDARD, OnMethodStandard)
+ON_COMMAND(ID_METHOD_ORDINAL, OnMethodOrdinal)
+ON_COMMAND(ID_METHOD_REDUCED, OnMethodReduced)
 END_MESSAGE_MAP()
 
 BOOL CORVANUMEDlg::OnInitDialog()
@@ -109,7 +114,7 @@ BOOL CORVANUMEDlg::OnKeyPressed(int nKey)
     m_word.AddLetter(nKey);
     InvalidateWordStrip();
     UpdateData(TRUE);
-    m_result = ResultText(m_word.WordSum());
+    m_result = ResultText(m_word.WordSum(m_method));
     UpdateData(FALSE);
     return TRUE;
 }
@@ -120,7 +125,7 @@ BOOL CORVANUMEDlg::OnKeyHover(int nKey)
         return TRUE;
     UpdateData(TRUE);
     m_lastHover = nKey;
-    m_hoverText = g_keyLabels[nKey];
+    m_hoverText = KeyLabel(nKey, m_method);
     UpdateData(FALSE);
     return TRUE;
 }
@@ -129,15 +134,15 @@ void CORVANUMEDlg::OnClear()
 {
     m_word.Clear();
     UpdateData(TRUE);
-    m_result = ResultText(m_word.WordSum());
+    m_result = ResultText(m_word.WordSum(m_method));
     UpdateData(FALSE);
     InvalidateWordStrip();
 }
 
 void CORVANUMEDlg::InvalidateWordStrip()
 {
-    CRect strip(0, 0, 800, 50);
-    InvalidateRect(&strip, TRUE);
+    CRect area = WordStripArea();
+    InvalidateRect(&area, TRUE);
 }
 
 void CORVANUMEDlg::OnSysCommand(UINT nID, LPARAM lParam)

@@ -24,6 +24,7 @@ public:
     CBitmap m_glyphs;            // the loaded glyph strip, shared by the keys
     CWord m_word;                // m_count letters in m_letters
     int m_colorMode;             // 1 colour strip, 0 black; set before DoModal
+    int m_method;                // the way of counting, METHOD_GREAT ...; set before DoModal
     CString m_result;            // the result field, IDC_RESULT
     CString m_hoverText;         // the hover field, IDC_HOVER_TEXT
     HBRUSH m_bkBrush;            // the dialog's background; made in OnInitDialog
@@ -47,6 +48,10 @@ protected:
     afx_msg void OnCopySum();
     afx_msg void OnCopyWord();
     afx_msg void OnPasteWord();
+    afx_msg void OnMethodGreat();
+    afx_msg void OnMethodStandard();
+    afx_msg void OnMethodOrdinal();
+    afx_msg void OnMethodReduced();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -60,4 +65,6 @@ private:
     BOOL TypeLetter(const MSG* pMsg);
     CString SumText();
     void PutOnClipboard(UINT nFormat, const void* pData, SIZE_T nBytes);
+    void ShowMethodSums(CMenu* pPopup);
+    void ChooseMethod(int nMethod);
 };

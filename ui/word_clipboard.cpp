@@ -28,6 +28,7 @@ void CORVANUMEDlg::OnContextMenu(CWnd* pWnd, CPoint point)
     pPopup->EnableMenuItem(ID_COPY_WORD,
                            MF_BYCOMMAND | (m_word.m_count == 0 ? MF_GRAYED : MF_ENABLED));
     pPopup->EnableMenuItem(ID_PASTE_WORD, MF_BYCOMMAND | (bCanPaste ? MF_ENABLED : MF_GRAYED));
+    ShowMethodSums(pPopup);
     if (point.x == -1 && point.y == -1)
     {
         // From the keyboard: at the result field.

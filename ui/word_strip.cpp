@@ -4,21 +4,12 @@
 
 #include "glyph_strip.h"
 
-namespace
-{
-const int STRIP_LEFT = 10;
-const int STRIP_TOP = 10;
-const int SLOT_WIDTH = 20;
-const int STRIP_WIDTH = SLOT_WIDTH * MAX_LETTERS; // 640
-const int SLICE_LEFT = 4;                         // columns 4 ... 23 of a cell
-} // namespace
-
 void CORVANUMEDlg::PaintWordStrip(CDC* pDC)
 {
     CDC glyphDC, composeDC;
     CBitmap compose;
     if (!glyphDC.CreateCompatibleDC(pDC) || !composeDC.CreateCompatibleDC(pDC) ||
-        !compose.CreateCompatibleBitmap(pDC, STRIP_WIDTH, GLYPH_SIZE))
+        !compose.CreateCompatibleBitmap(pDC, STRIP_WIDTH, STRIP_HEIGHT))
         return;
     CBitmap* pOldGlyph = glyphDC.SelectObject(&m_glyphs);
     if (pOldGlyph == NULL)
@@ -30,10 +21,10 @@ void CORVANUMEDlg::PaintWordStrip(CDC* pDC)
     for (int k = 0; k < MAX_LETTERS; k++)
     {
         const int nCell = m_word.m_letters[k];
-        composeDC.BitBlt(STRIP_WIDTH - SLOT_WIDTH * (k + 1), 0, SLOT_WIDTH, GLYPH_SIZE, &glyphDC,
+        composeDC.BitBlt(STRIP_WIDTH - SLOT_WIDTH * (k + 1), 0, SLOT_WIDTH, STRIP_HEIGHT, &glyphDC,
                          GLYPH_SIZE * nCell + SLICE_LEFT, 0, SRCCOPY);
     }
-    pDC->BitBlt(STRIP_LEFT, STRIP_TOP, STRIP_WIDTH, GLYPH_SIZE, &composeDC, 0, 0, SRCCOPY);
+    pDC->BitBlt(STRIP_LEFT, STRIP_TOP, STRIP_WIDTH, STRIP_HEIGHT, &composeDC, 0, 0, SRCCOPY);
 
     glyphDC.SelectObject(pOldGlyph);
     composeDC.SelectObject(pOldCompose);

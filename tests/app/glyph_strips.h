@@ -3,6 +3,7 @@
 // own copy of a strip cannot hide itself.
 #pragma once
 
+#include "glyph_strip.h"
 #include "png_file.h"
 
 #include <cstdint>
@@ -21,8 +22,11 @@ enum class Strip
 const char* NameOf(Strip strip);
 std::ostream& operator<<(std::ostream& out, Strip strip); // its name
 
-constexpr int kCellSize = 30;                   // cell i: columns 30 i ... 30 i + 29
-constexpr std::uint32_t kBackground = 0xA9B4BA; // the strips' background, RGB(169, 180, 186)
+constexpr int kCellSize = GLYPH_SIZE; // cell i: columns 30 i ... 30 i + 29
+// The strips' background as an image holds it, 0x00RRGGBB.
+constexpr std::uint32_t kBackground = (GetRValue(BACKGROUND_COLOR) << 16) |
+                                      (GetGValue(BACKGROUND_COLOR) << 8) |
+                                      GetBValue(BACKGROUND_COLOR);
 
 // The art folder is the build's, or the one this variable names: a program
 // run as another user reads copies it can reach, wherever the build is.

@@ -22,7 +22,7 @@ std::string ThisApplicationName()
     return std::filesystem::path(path).stem().string();
 }
 
-StoredSetting ReadSetting(const std::string& application)
+StoredSetting ReadSetting(const std::string& application, const char* entry)
 {
     StoredSetting setting;
     HKEY key = nullptr;
@@ -33,7 +33,7 @@ StoredSetting ReadSetting(const std::string& application)
     DWORD type = REG_NONE;
     BYTE data[64] = {};
     DWORD size = sizeof data;
-    if (RegQueryValueExA(key, "ColorMode", nullptr, &type, data, &size) == ERROR_SUCCESS)
+    if (RegQueryValueExA(key, entry, nullptr, &type, data, &size) == ERROR_SUCCESS)
     {
         setting.type = type;
         setting.data.assign(reinterpret_cast<const char*>(data), size);

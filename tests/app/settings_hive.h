@@ -33,10 +33,11 @@ std::string ThisApplicationName();
 struct StoredSetting
 {
     bool keyExists = false;
-    std::optional<DWORD> type; // nothing: no "ColorMode" value
+    std::optional<DWORD> type; // nothing: no such value
     std::string data;          // its bytes
 };
 
-StoredSetting ReadSetting(const std::string& application);
+// The application's "ColorMode", or another value of its options key.
+StoredSetting ReadSetting(const std::string& application, const char* entry = "ColorMode");
 
 } // namespace orva::test

@@ -4,6 +4,7 @@
 // a focused button, the shortcuts against the clipboard, and the context menu
 // with its grayed items.
 #include "calculator_screen.h"
+#include "context_menu.h"
 #include "test_names.h"
 
 #include "key_table.h"
@@ -430,40 +431,13 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"no letters at all", 'V', false, "Hello, world!", {}}),
     TestNameOf<PasteCase>);
 
-// The open popup menu's place on the screen, as the desktop shows it.
-std::optional<RECT> OpenMenu(const ProgramRun& p)
+// Which of the menu's items are enabled, top to bottom.
+std::vector<bool> EnabledItems(const ProgramRun& p, const RECT& menu)
 {
-    for (const auto& s : p.host.Surfaces())
-        if (s.role == orva::host::SurfaceRole::Popup && s.shown)
-            return RECT{s.rect.left, s.rect.top, s.rect.right, s.rect.bottom};
-    return std::nullopt;
-}
-
-// The menu's item rows on the screen: an item drawn in the menu's text colour
-// is enabled, one with none of it grayed.
-std::vector<bool> EnabledItems(const ProgramRun& p, const RECT& r)
-{
-    const Image shown = p.ScreenArea({r.left + 3, r.top + 3, r.right - 3, r.bottom - 3});
-    const std::uint32_t text = GetSysColor(COLOR_MENUTEXT) & 0xFFFFFF;
     std::vector<bool> enabled;
-    const int rows = 3;
-    for (int item = 0; item < rows; item++)
-    {
-        bool inked = false;
-        for (int y = item * shown.height / rows; y < (item + 1) * shown.height / rows; y++)
-            for (int x = 0; x < shown.width; x++)
-                inked = inked ||
-                        shown.at(x, y) == ((text >> 16) | (text & 0xFF00) | ((text & 0xFF) << 16));
-        enabled.push_back(inked);
-    }
+    for (const MenuRow& row : MenuRows(p, menu))
+        enabled.push_back(row.enabled);
     return enabled;
-}
-
-void RightClickBackground(ProgramRun& p)
-{
-    p.host.AdvanceClock(1000); // no double click with the last one
-    const RECT r = ProgramRun::ScreenRect(p.Calculator());
-    p.host.Click({r.left + 20, r.bottom - 60}, orva::host::MouseButton::Right);
 }
 
 TEST(ContextMenu, OffersWhatHasSomethingToActOnAndTypesWhatItPastes)
@@ -475,8 +449,9 @@ TEST(ContextMenu, OffersWhatHasSomethingToActOnAndTypesWhatItPastes)
         {
             const std::optional<RECT> menu = OpenMenu(p);
             ASSERT_TRUE(menu.has_value()) << "no menu opened";
-            EXPECT_EQ(EnabledItems(p, *menu), (std::vector<bool>{false, false, false}))
-                << "an empty result, an empty word, an empty clipboard";
+            EXPECT_EQ(EnabledItems(p, *menu),
+                      (std::vector<bool>{false, false, false, true, true, true, true}))
+                << "an empty result, an empty word, an empty clipboard; the ways of counting";
             p.Type(VK_ESCAPE);
         },
         [](ProgramRun& p)
@@ -490,7 +465,8 @@ TEST(ContextMenu, OffersWhatHasSomethingToActOnAndTypesWhatItPastes)
         {
             const std::optional<RECT> menu = OpenMenu(p);
             ASSERT_TRUE(menu.has_value());
-            EXPECT_EQ(EnabledItems(p, *menu), (std::vector<bool>{true, true, true}));
+            EXPECT_EQ(EnabledItems(p, *menu),
+                      (std::vector<bool>{true, true, true, true, true, true, true}));
             p.Type('P'); // Paste word, by its mnemonic
         },
         [](ProgramRun& p)

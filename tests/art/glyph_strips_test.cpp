@@ -1,10 +1,12 @@
 // The built glyph strips read back: format, layout of every cell, colours.
 #include "dib_file_reader.h"
+#include "text_art.h"
 #include "test_names.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -16,7 +18,24 @@ using art_test::Rgb;
 
 constexpr int kCells = 30;
 constexpr int kCell = 30;
-constexpr Rgb kBackground{169, 180, 186};
+// The background the art file's key gives the symbol '.'; a test of the
+// program holds it to the colour the program paints with.
+std::optional<Rgb> ArtBackground()
+{
+    const std::vector<std::uint8_t> bytes = art_test::read_file(ORVA_GLYPH_ART);
+    std::string error;
+    const auto art = orva::tools::ParseTextArt(std::string(bytes.begin(), bytes.end()), error);
+    const orva::tools::ArtKey* key =
+        art && !art->images.empty() ? art->images.front().FindKey('.') : nullptr;
+    if (key == nullptr || key->value.size() != 7 || key->value[0] != '#')
+        return std::nullopt;
+    const unsigned long rgb = std::stoul(key->value.substr(1), nullptr, 16);
+    return Rgb{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+               static_cast<std::uint8_t>(rgb)};
+}
+
+const std::optional<Rgb> kArtBackground = ArtBackground();
+const Rgb kBackground = kArtBackground.value_or(Rgb{});
 constexpr Rgb kBlack{0, 0, 0};
 
 const Bmp& strip(const char* name)
@@ -118,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Glyphs, BothStrips,
                          ::testing::Values("glyphs_color.bmp", "glyphs_mono.bmp"),
                          [](const ::testing::TestParamInfo<const char*>& file)
                          { return orva::test::CamelCaseName(file.param); });
+
+TEST(GlyphStrips, ArtFileNamesTheBackground)
+{
+    EXPECT_TRUE(kArtBackground.has_value()) << "no key '.' #RRGGBB in " << ORVA_GLYPH_ART;
+}
 
 TEST(GlyphStrips, ShareOnePalette)
 {

@@ -8,7 +8,18 @@ import re
 import pictures
 
 TITLE = "ORVA NUMERIKA"
-BACKGROUND = bytes((169, 180, 186))  # the glyph strips' background and the dialog's
+
+
+def _art_background():
+    """The colour the glyph art's key gives its background symbol '.': the
+    strips' background and the dialog's (a unit test holds the program to it)."""
+    art = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "art",
+                       "glyphs.txt")
+    with open(art) as f:
+        return bytes.fromhex(re.search(r"^key \. #([0-9A-Fa-f]{6})", f.read(), re.M).group(1))
+
+
+BACKGROUND = _art_background()
 KEY_SIZE, CELL, GLYPH_INSET = 36, 30, 3
 SLOT_WIDTH, SLICE_LEFT = 20, 4       # a strip slot shows columns 4 ... 23 of its cell
 STRIP = (10, 10, 640, 30)            # the word strip in the client: 32 slots, right to left
@@ -23,8 +34,12 @@ KEY_OFFSETS = [
     (280, 100),
     (84, 270), (130, 270), (176, 270), (222, 270), (268, 270), (314, 270),
 ]
-SPACE, ALEPH, BETH, GUIMEL, HEH, SHIN, TAV, DELETE, FINAL_KAPH, THOUSAND = \
-    0, 1, 2, 3, 5, 21, 22, 23, 24, 29
+SPACE, ALEPH, BETH, GUIMEL, HEH, VAV, LAMED, SHIN, TAV, DELETE, FINAL_KAPH, FINAL_MEM, THOUSAND = \
+    0, 1, 2, 3, 5, 6, 12, 21, 22, 23, 24, 25, 29
+# Shalom as typed on a US keyboard: a k u o are Shin, Lamed, Vav and final Mem
+# at their places in the standard Hebrew layout.
+SHALOM, SHALOM_KEYS = [SHIN, LAMED, VAV, FINAL_MEM], ["a", "k", "u", "o"]
+METHOD_STANDARD = 1  # the stored "Method" of the standard count
 
 
 class Strips:
@@ -73,15 +88,19 @@ def keys_difference(picture, key_rect, strips, strip, face):
     return None
 
 
-def hive_color_mode(path):
-    """The ColorMode value a hive file holds, or None; ValueError when it
+def hive_dword(path, name):
+    """The DWORD value `name` a hive file holds, or None; ValueError when it
     holds the value more than once."""
     try:
         with open(path) as f:
             text = f.read()
     except FileNotFoundError:
         return None
-    found = re.findall(r'^"ColorMode"=dword:([0-9a-f]{8})$', text, re.I | re.M)
+    found = re.findall(rf'^"{name}"=dword:([0-9a-f]{{8}})$', text, re.I | re.M)
     if len(found) > 1:
-        raise ValueError(f"the hive holds ColorMode {len(found)} times")
+        raise ValueError(f"the hive holds {name} {len(found)} times")
     return int(found[0], 16) if found else None
+
+
+def hive_color_mode(path):
+    return hive_dword(path, "ColorMode")

@@ -10,7 +10,9 @@ Escape or by its About item; a click on the calculator behind the About
 box; the caption dragged; the window minimized by its button and restored;
 the colour switched off in the About box and Exit; a start that comes up
 black, switches back and is ended by SIGTERM with the About box open; and
-a last start in colour whose About box is closed by a close request. Each
+a start in colour whose About box is closed by a close request; Standard
+chosen from the context menu by its mnemonic, Shalom typed on the keyboard
+and counted 376, and counted so again after a restart. Each
 state is read off screenshots: the word strip and every key against the
 built glyph strips, the fields and the About box against the same
 program's drawing in the headless host; what each window tells the
@@ -31,8 +33,9 @@ import sys
 
 import pictures
 from calculator_look import (ALEPH, BETH, DELETE, FINAL_KAPH, GUIMEL, HEH, KEY_OFFSETS, KEY_SIZE,
-                             SHIN, SPACE, TAV, THOUSAND, TITLE, Strips, hive_color_mode,
-                             keys_difference, strip_difference)
+                             METHOD_STANDARD, SHALOM, SHALOM_KEYS, SHIN, SPACE, TAV, THOUSAND,
+                             TITLE, Strips, hive_color_mode, hive_dword, keys_difference,
+                             strip_difference)
 from desktop_roles import (about_box_wrong, frame_wrong, iconic, main_window_wrong, managed,
                            popup_menu_wrong, startup_wm_class)
 from x_session import Timeout, XServer, end_on_signals, wait_until
@@ -40,7 +43,7 @@ from x_session import Timeout, XServer, end_on_signals, wait_until
 # Texts the fields are expected to show, each drawn once by the reference.
 TEXTS = ["", " 0 ", " 1 ", " 3 ", " 9 ", " 1009 ", " 300 ", " 0 Aleph : 1", " 1 Beth : 2",
          " 2 Guimel : 3", " 4 Heh : 5", " 21 Tav : 400", " 20 Shin : 300",
-         " 1 Aleph : 1000", "Delete last letter", " 10 Kaph : 500"]
+         " 1 Aleph : 1000", "Delete last letter", " 10 Kaph : 500", " 376 "]
 
 EXPECT_TIMEOUT = 20  # seconds for the screen to show a state; generous for sanitized builds
 WINDOW_TIMEOUT = 30  # for a window to appear or go, a program to end
@@ -189,6 +192,11 @@ class Calculator:
 
     def click(self, control, button=1):
         self.test.x.click(*self.control_point(control), button=button)
+
+    def right_click_background(self):
+        """Below the keyboard, left of the hover field: no key, no control."""
+        left, top, right, bottom = self.test.reference.rects["client"]
+        self.test.x.click(*self.point(left + 20, bottom - 60, 0, 0), button=3)
 
     # What a person sees, each check giving None or what is wrong
 
@@ -548,7 +556,9 @@ class Session:
     def run(self):
         for self.stage, run in (("the first start", self.first_run),
                                 ("the start in black", self.black_run),
-                                ("the last start", self.color_run)):
+                                ("the start in colour", self.color_run),
+                                ("the choice of the standard count", self.counting_run),
+                                ("the start that counts standard", self.standard_run)):
             run()
 
     def first_run(self):
@@ -636,6 +646,42 @@ class Session:
         c.click("exit")
         c.wait_for_end("Exit")
         self.expect_stored(1, "after the About box was closed by a close request")
+
+
+    def counting_run(self):
+        """Standard chosen from the context menu by its mnemonic, stored at
+        once; Shalom typed as a k u o counts 376."""
+        c = self.start()
+        c.shows_fresh("colour at the start", "colour")
+        c.right_click_background()
+        try:
+            menu = wait_until("the context menu", lambda: (self.other_windows(c) or [None])[0],
+                              WINDOW_TIMEOUT)
+        except Timeout as timeout:
+            raise Failure(f"{timeout}; the keyboard is at window {self.x.focused_window()}")
+        self.check("the context menu", popup_menu_wrong(self.x, menu))
+        self.x.key("s")
+        self.wait_gone(c, menu, "the context menu to close on its mnemonic")
+        wait_until("the hive to hold the standard count",
+                   lambda: hive_dword(self.hive, "Method") == METHOD_STANDARD or None,
+                   WINDOW_TIMEOUT)
+        self.x.key(*SHALOM_KEYS)
+        c.shows("Shalom, counted standard", c.strip_shows(SHALOM, "colour"),
+                c.field_shows("result", " 376 "))
+        c.click("exit")
+        c.wait_for_end("Exit")
+
+    def standard_run(self):
+        """The next start counts standard: Shalom typed again is 376."""
+        c = self.start()
+        c.shows_fresh("colour at the start after the choice", "colour")
+        self.x.key(*SHALOM_KEYS)
+        c.shows("Shalom, counted standard after the restart", c.strip_shows(SHALOM, "colour"),
+                c.field_shows("result", " 376 "))
+        c.click("exit")
+        c.wait_for_end("Exit")
+        if hive_dword(self.hive, "Method") != METHOD_STANDARD:
+            raise Failure("the hive no longer holds the standard count")
 
 
 def main():

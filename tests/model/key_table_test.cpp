@@ -76,6 +76,46 @@ TEST(KeyTable, EveryKeyMatchesTheAlphabet)
     }
 }
 
+// The labels as the program has always shown them, written out in full:
+// built from the rows, they must stay the same bytes.
+const char* const kShippedLabels[KEY_COUNT] = {
+    "Space",           " 0 Aleph : 1",   " 1 Beth : 2",    " 2 Guimel : 3",      " 3 Daleth : 4",
+    " 4 Heh : 5",      " 5 Vav : 6",     " 6 Zain : 7",    " 7 Cheth : 8",       " 8 Teth : 9",
+    " 9 Yod : 10",     " 10 Kaph : 20",  " 11 Lamed : 30", " 12 Mem : 40",       " 13 Nun : 50",
+    " 14 Samekh : 60", " 15 Ayin : 70",  " 16 Peh : 80",   " 17 Tzaddi : 90",    " 18 Qoph : 100",
+    " 19 Resh : 200",  " 20 Shin : 300", " 21 Tav : 400",  "Delete last letter", " 10 Kaph : 500",
+    " 12 Mem : 600",   " 13 Nun : 700",  " 16 Peh : 800",  " 17 Tzaddi : 900",   " 1 Aleph : 1000",
+};
+
+TEST(KeyTable, LabelsAreByteForByteTheShippedOnes)
+{
+    for (int key = 0; key < KEY_COUNT; ++key)
+    {
+        const std::string shipped = kShippedLabels[key];
+        EXPECT_EQ(
+            std::string(g_keyLabels[key], static_cast<std::size_t>(g_keyLabels[key].GetLength())),
+            shipped)
+            << "key " << key;
+    }
+}
+
+TEST(KeyTable, EachPlaceAndEachLetterBelongsToOneKey)
+{
+    for (int a = 0; a < KEY_COUNT; ++a)
+        for (int b = a + 1; b < KEY_COUNT; ++b)
+        {
+            const CKeyRow& one = g_keyRows[a];
+            const CKeyRow& other = g_keyRows[b];
+            EXPECT_TRUE(one.nScanCode == 0 || one.nScanCode != other.nScanCode) << a << ", " << b;
+            // The thousand-Aleph is written as Aleph (and a geresh).
+            EXPECT_TRUE(one.chLetter == 0 || b == KEY_THOUSAND_ALEPH ||
+                        one.chLetter != other.chLetter)
+                << a << ", " << b;
+        }
+    EXPECT_EQ(g_keyRows[KEY_THOUSAND_ALEPH].chLetter, g_keyRows[KEY_ALEPH].chLetter);
+    EXPECT_EQ(g_keyRows[KEY_THOUSAND_ALEPH].nScanCode, 0u) << "Shift+Aleph, no place of its own";
+}
+
 TEST(KeyTable, SumsOfTheAlphabet)
 {
     int baseLetters = 0;
@@ -88,6 +128,70 @@ TEST(KeyTable, SumsOfTheAlphabet)
     EXPECT_EQ(allKeys, 5995);
     EXPECT_EQ(g_keyValues[KEY_SPACE], 0);
     EXPECT_EQ(g_keyValues[KEY_DELETE], 0);
+}
+
+struct MethodSums
+{
+    const char* name;
+    int method;
+    int letters; // the 22 letters
+    int keys;    // all 30 keys
+};
+
+TEST(KeyTable, SumsUnderEachMethod)
+{
+    const MethodSums cases[] = {
+        {"great", METHOD_GREAT, 1495, 5995},
+        {"standard", METHOD_STANDARD, 1495, 1495 + 280 + 1000},
+        {"ordinal", METHOD_ORDINAL, 253, 253 + 125 + 1},
+        {"reduced", METHOD_REDUCED, 100, 100 + 28 + 1},
+    };
+    for (const MethodSums& c : cases)
+    {
+        int letters = 0;
+        for (int key = 1; key <= 22; ++key)
+            letters += KeyValue(key, c.method);
+        int keys = 0;
+        for (int key = 0; key < KEY_COUNT; ++key)
+            keys += KeyValue(key, c.method);
+        EXPECT_EQ(letters, c.letters) << c.name;
+        EXPECT_EQ(keys, c.keys) << c.name;
+        EXPECT_EQ(KeyValue(KEY_SPACE, c.method), 0) << c.name;
+        EXPECT_EQ(KeyValue(KEY_DELETE, c.method), 0) << c.name;
+    }
+}
+
+TEST(KeyTable, GreatIsWhatTheProgramAlwaysCounted)
+{
+    for (int key = 0; key < KEY_COUNT; ++key)
+    {
+        EXPECT_EQ(KeyValue(key, METHOD_GREAT), g_keyValues[key]) << "key " << key;
+        EXPECT_EQ(KeyLabel(key, METHOD_GREAT), g_keyLabels[key]) << "key " << key;
+    }
+}
+
+struct LabelCase
+{
+    const char* name;
+    int key;
+    int method;
+    const char* label;
+};
+
+TEST(KeyTable, LabelsShowTheMethodsValue)
+{
+    const LabelCase cases[] = {
+        {"final Mem, standard", 25, METHOD_STANDARD, " 12 Mem : 40"},
+        {"final Mem, ordinal", 25, METHOD_ORDINAL, " 12 Mem : 24"},
+        {"final Tzaddi, reduced", 28, METHOD_REDUCED, " 17 Tzaddi : 9"},
+        {"Tav, reduced", 22, METHOD_REDUCED, " 21 Tav : 4"},
+        {"the thousand-Aleph, ordinal", 29, METHOD_ORDINAL, " 1 Aleph : 1"},
+        {"space, standard", KEY_SPACE, METHOD_STANDARD, "Space"},
+        {"delete, reduced", KEY_DELETE, METHOD_REDUCED, "Delete last letter"},
+        {"a method out of range is great", 25, 4, " 12 Mem : 600"},
+    };
+    for (const LabelCase& c : cases)
+        EXPECT_EQ(std::string(static_cast<LPCTSTR>(KeyLabel(c.key, c.method))), c.label) << c.name;
 }
 
 TEST(KeyTable, KeysLieInsideTheKeyboardAndNeverOverlap)

@@ -124,4 +124,35 @@ TEST(Word, ResultTextHasOneBlankEachSideAndNoPadding)
     EXPECT_STREQ(ResultText(32000), " 32000 ");
 }
 
+// Words under the four ways of counting, each written by its letters' keys.
+struct MethodCase
+{
+    const char* name;
+    std::vector<int> keys;
+    int sums[METHOD_COUNT]; // great, standard, ordinal, reduced
+};
+
+const MethodCase kMethodCases[] = {
+    {"Shalom, Shin Lamed Vav final Mem", {21, 12, 6, 25}, {936, 376, 63, 16}},
+    {"the five final forms", {24, 25, 26, 27, 28}, {3500, 280, 125, 28}},
+    {"the thousand-Aleph, a space and Aleph", {29, KEY_SPACE, 1}, {1001, 1001, 2, 2}},
+    {"Tav Qoph, where the zeros go", {22, 19}, {500, 500, 41, 5}},
+    {"the empty word", {}, {0, 0, 0, 0}},
+};
+
+TEST(WordSum, UnderEachMethod)
+{
+    for (const MethodCase& c : kMethodCases)
+    {
+        CWord word;
+        for (int key : c.keys)
+            word.AddLetter(key);
+        for (int method = 0; method < METHOD_COUNT; ++method)
+            EXPECT_EQ(word.WordSum(method), c.sums[method]) << c.name << ", method " << method;
+        EXPECT_EQ(word.WordSum(), c.sums[METHOD_GREAT]) << c.name << ": the default is great";
+        EXPECT_EQ(word.WordSum(METHOD_COUNT), c.sums[METHOD_GREAT]) << c.name << ": out of range";
+        EXPECT_EQ(word.WordSum(-1), c.sums[METHOD_GREAT]) << c.name << ": out of range";
+    }
+}
+
 } // namespace

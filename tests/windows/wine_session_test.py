@@ -47,9 +47,9 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import pictures  # noqa: E402
 from calculator_look import (ALEPH, BACKGROUND, BETH, DELETE, FINAL_KAPH, GLYPH_INSET,  # noqa: E402
-                             GUIMEL, HEH, KEY_OFFSETS, KEY_SIZE, SHIN, SPACE, STRIP, TAV,
-                             THOUSAND, TITLE, Strips, hive_color_mode, keys_difference,
-                             strip_difference)
+                             GUIMEL, HEH, KEY_OFFSETS, KEY_SIZE, METHOD_STANDARD, SHALOM,
+                             SHALOM_KEYS, SHIN, SPACE, STRIP, TAV, THOUSAND, TITLE, Strips,
+                             hive_dword, keys_difference, strip_difference)
 from x_session import Timeout, XServer, end_on_signals, wait_until  # noqa: E402
 
 MAIN_DIALOG, ABOUT_BOX = (301, 142), (206, 82)  # template sizes in dialog units
@@ -332,16 +332,16 @@ class WindowsBuild:
     def windows(self, program):
         return self.x.visible_windows(**{"class": "^orvanume\\.exe$"})
 
-    def stored_color_mode(self):
-        status, out = self.wine.wine("reg", "query", self.SETTING, "/v", "ColorMode", check=False)
+    def stored(self, name):
+        status, out = self.wine.wine("reg", "query", self.SETTING, "/v", name, check=False)
         if status != 0:
             return None
-        found = re.findall(r"^\s*ColorMode\s+(REG_\w+)\s+(\S+)\s*$", out, re.M)
+        found = re.findall(rf"^\s*{name}\s+(REG_\w+)\s+(\S+)\s*$", out, re.M)
         if len(found) != 1:
-            raise Failure(f"wine reg query shows ColorMode {len(found)} times:\n{out}")
+            raise Failure(f"wine reg query shows {name} {len(found)} times:\n{out}")
         kind, value = found[0]
         if kind != "REG_DWORD":
-            raise Failure(f"ColorMode is stored as {kind}, not REG_DWORD")
+            raise Failure(f"{name} is stored as {kind}, not REG_DWORD")
         return int(value, 0)
 
     def close(self):
@@ -364,9 +364,9 @@ class LinuxBuild:
     def windows(self, program):
         return self.x.visible_windows(pid=program.pid)
 
-    def stored_color_mode(self):
+    def stored(self, name):
         try:
-            return hive_color_mode(self.hive)
+            return hive_dword(self.hive, name)
         except ValueError as wrong:
             raise Failure(str(wrong))
 
@@ -650,7 +650,7 @@ class Calculator:
         return [w for w in self.build.windows(self.program) if w != self.window]
 
     def expect_stored(self, mode, when):
-        stored = self.build.stored_color_mode()
+        stored = self.build.stored("ColorMode")
         if stored != mode:
             raise Failure(f"{self.build.name} build, {when}: ColorMode is {stored}, not {mode}")
 
@@ -673,6 +673,7 @@ class Session:
         self.states = {}  # (build name, state) -> (client picture, keyboard origin in it)
         self.readings = {}  # (build name, state) -> the digits the result field shows
         self.clipboard_seen = {}  # (build name, what) -> what the clipboard shows of it
+        self.digits = {}  # build name -> the result field's digits, learned in the second run
         self.x = XServer(1024, 768, os.path.join(self.work, "x.log"))
         self.builds = []
         try:
@@ -701,6 +702,7 @@ class Session:
         for build in self.builds:
             self.first_run(build)
             self.second_run(build)
+            self.counting_runs(build)
         self.compare()
 
     def first_run(self, build):
@@ -760,6 +762,38 @@ class Session:
         c.exit()
         c.expect_stored(0, "after a run without a switch")
 
+    def counting_runs(self, build):
+        """Standard chosen from the context menu by its mnemonic, stored at
+        once; Shalom typed as a k u o reads 376, and again after a restart.
+        The result field's digits are the ones the run before learned."""
+        def start():
+            c = Calculator(self, build, "black")
+            c.digits = dict(self.digits[build.name])
+            return c
+
+        def shalom(c, state):
+            c.key(*SHALOM_KEYS)
+            c.shows(state, c.strip_shows(SHALOM, "black"), c.keys_show("black"),
+                    c.result_reads("376"))
+            self.readings[(build.name, state)] = "376"
+            c.exit()
+            if build.stored("Method") != METHOD_STANDARD:
+                raise Failure(f"{build.name} build, {state}: the standard count is not stored")
+
+        c = start()
+        c.shows("black before the choice of the standard count", c.strip_shows([], "black"),
+                c.keys_show("black"))
+        c.right_click_background()
+        wait_until(f"{build.name}: the context menu", lambda: c.other_windows() or None,
+                   WINDOW_TIMEOUT)
+        c.key("s")
+        wait_until(f"{build.name}: the context menu to close",
+                   lambda: None if c.other_windows() else True, WINDOW_TIMEOUT)
+        wait_until(f"{build.name}: the standard count stored",
+                   lambda: build.stored("Method") == METHOD_STANDARD or None, WINDOW_TIMEOUT)
+        shalom(c, "Shalom typed, counted standard")
+        shalom(start(), "Shalom typed after the restart")
+
     def typing(self, c, strip):
         """The keyboard and the clipboard: a word typed, Shift+T and
         Backspace, the sum and the word copied, a verse copied in another
@@ -785,6 +819,7 @@ class Session:
             self.readings[(build.name, f"{digits} clicked")] = digits
         if len({(g.width, g.rgb) for g in c.digits.values()}) != 10:
             raise Failure(f"{build.name} build: the result field draws two digits alike")
+        self.digits[build.name] = c.digits
 
         c.click("clear")
         typed("Clear before typing", [], "0")

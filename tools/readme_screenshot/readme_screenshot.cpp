@@ -1,8 +1,10 @@
 // Makes the README's picture of the calculator: runs the whole program in the
 // headless host on a hive of its own (so a first start's colour mode shows and
 // the user's setting is untouched), clicks the keys of a word as a person
-// would, and writes the calculator's window as a PNG:
-//   readme_screenshot <out.png>
+// would, and writes the calculator's window as a PNG; then opens the context
+// menu with a right click and writes the window with the menu, which shows
+// the word's sum under each way of counting:
+//   readme_screenshot <window.png> <menu.png>
 #include "headless_host.h"
 #include "png_writer.h"
 #include "tool_files.h"
@@ -44,6 +46,27 @@ HWND FindCalculator()
     return found;
 }
 
+// The shown popup menu's rectangle, or an empty one.
+RECT OpenMenu(const orva::host::HeadlessHost& host)
+{
+    for (const auto& s : host.Surfaces())
+        if (s.role == orva::host::SurfaceRole::Popup && s.shown)
+            return {s.rect.left, s.rect.top, s.rect.right, s.rect.bottom};
+    return {};
+}
+
+bool WriteArea(const orva::host::HeadlessHost& host, RECT r, const char* path)
+{
+    const orva::host::Screenshot screen = host.ComposedScreen();
+    r = {std::max<LONG>(0, r.left), std::max<LONG>(0, r.top), std::min<LONG>(screen.width, r.right),
+         std::min<LONG>(screen.height, r.bottom)};
+    std::vector<std::uint32_t> pixels;
+    for (LONG y = r.top; y < r.bottom; ++y)
+        for (LONG x = r.left; x < r.right; ++x)
+            pixels.push_back(screen.at(x, y));
+    return WritePng(path, r.right - r.left, r.bottom - r.top, pixels, false);
+}
+
 orva::host::Point CentreOf(HWND hwnd)
 {
     RECT r{};
@@ -55,7 +78,7 @@ orva::host::Point CentreOf(HWND hwnd)
 
 int main(int argc, char** argv)
 {
-    if (!CheckUsage(argc, Exactly(1), argv[0], "<out.png>"))
+    if (!CheckUsage(argc, Exactly(2), argv[0], "<window.png> <menu.png>"))
         return kExitUsage;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("orva_screenshot_" + std::to_string(::getpid()));
@@ -65,6 +88,8 @@ int main(int argc, char** argv)
     orva::host::HeadlessHost host;
     std::size_t typed = 0;
     bool closing = false;
+    bool menuAsked = false;
+    bool windowWritten = false;
     bool written = false;
     host.SetIdleHandler(
         [&]
@@ -81,15 +106,20 @@ int main(int argc, char** argv)
             }
             RECT r{};
             GetWindowRect(calculator, &r);
-            const orva::host::Screenshot screen = host.ComposedScreen();
-            r = {std::max<LONG>(0, r.left), std::max<LONG>(0, r.top),
-                 std::min<LONG>(screen.width, r.right), std::min<LONG>(screen.height, r.bottom)};
-            std::vector<std::uint32_t> pixels;
-            for (LONG y = r.top; y < r.bottom; ++y)
-                for (LONG x = r.left; x < r.right; ++x)
-                    pixels.push_back(screen.at(x, y));
-            written = WritePng(argv[1], r.right - r.left, r.bottom - r.top, pixels, false);
+            if (!menuAsked)
+            {
+                menuAsked = true;
+                windowWritten = WriteArea(host, r, argv[1]);
+                // On the background, below the keyboard, away from keys and fields.
+                host.AdvanceClock(1000);
+                host.Click({r.left + 20, r.bottom - 60}, orva::host::MouseButton::Right);
+                return true;
+            }
+            RECT menu = OpenMenu(host);
+            UnionRect(&menu, &menu, &r);
+            written = windowWritten && WriteArea(host, menu, argv[2]);
             closing = true;
+            EndMenu();
             PostMessageA(calculator, WM_CLOSE, 0, 0);
             return true;
         });

@@ -95,6 +95,67 @@ TEST(MenuApi, EnableAndCheckReturnThePreviousState)
     DestroyMenu(menu);
 }
 
+// Which items of a menu are checked, "x" or "." by position.
+std::string Checks(HMENU menu)
+{
+    std::string checks;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i)
+        checks +=
+            (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0 ? 'x' : '.';
+    return checks;
+}
+
+struct RadioCase
+{
+    const char* name;
+    UINT first, last, check, flags;
+    BOOL expected;
+    const char* checks; // afterwards, from "x...x" (items 1 and 5 checked before)
+};
+
+TEST(MenuApi, CheckMenuRadioItemChecksOneOfItsGroup)
+{
+    // Items 1 ... 5 by command at positions 0 ... 4, a separator at 5, 6 at 6.
+    const RadioCase cases[] = {
+        {"by command, the middle one", 2, 4, 3, MF_BYCOMMAND, TRUE, "x.x.x.."},
+        {"by command, the group's ends", 1, 5, 5, MF_BYCOMMAND, TRUE, "....x.."},
+        {"by position", 0, 2, 1, MF_BYPOSITION, TRUE, ".x..x.."},
+        {"a group over a separator", 4, 6, 6, MF_BYCOMMAND, TRUE, "x.....x"},
+        {"an item outside the group", 2, 4, 5, MF_BYCOMMAND, FALSE, "x...x.."},
+        {"ends the wrong way round", 4, 2, 3, MF_BYCOMMAND, FALSE, "x...x.."},
+        {"no such item", 2, 4, 77, MF_BYCOMMAND, FALSE, "x...x.."},
+        {"a position past the end", 0, 9, 1, MF_BYPOSITION, FALSE, "x...x.."},
+    };
+    for (const RadioCase& c : cases)
+    {
+        HMENU menu = CreatePopupMenu();
+        for (UINT id = 1; id <= 5; ++id)
+            AppendMenuA(menu, MF_STRING | (id == 1 || id == 5 ? MF_CHECKED : 0), id, "item");
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(menu, MF_STRING, 6, "six");
+        EXPECT_EQ(CheckMenuRadioItem(menu, c.first, c.last, c.check, c.flags), c.expected)
+            << c.name;
+        EXPECT_EQ(Checks(menu), c.checks) << c.name;
+        DestroyMenu(menu);
+    }
+}
+
+TEST(MenuApi, CheckMenuRadioItemKeepsToTheMenuThatHoldsTheGroup)
+{
+    HMENU menu = CreatePopupMenu();
+    HMENU sub = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, 1, "one");
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "sub");
+    AppendMenuA(sub, MF_STRING, 2, "two");
+    AppendMenuA(sub, MF_STRING, 3, "three");
+    EXPECT_FALSE(CheckMenuRadioItem(menu, 1, 3, 2, MF_BYCOMMAND)) << "ends in two menus";
+    EXPECT_TRUE(CheckMenuRadioItem(menu, 2, 3, 3, MF_BYCOMMAND)) << "a group of a submenu";
+    EXPECT_EQ(Checks(sub), ".x");
+    EXPECT_EQ(Checks(menu), "..");
+    EXPECT_FALSE(CheckMenuRadioItem(reinterpret_cast<HMENU>(0x7777), 1, 2, 1, MF_BYCOMMAND));
+    DestroyMenu(menu);
+}
+
 TEST(MenuApi, InsertModifyRemoveAndDelete)
 {
     HMENU menu = CreatePopupMenu();

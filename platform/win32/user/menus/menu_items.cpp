@@ -224,6 +224,34 @@ DWORD WINAPI CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck)
     return previous;
 }
 
+BOOL WINAPI CheckMenuRadioItem(HMENU hmenu, UINT first, UINT last, UINT check, UINT flags)
+{
+    // The group runs from item `first` to item `last` of one menu, which must
+    // hold the item to check; by command, the ends are found as items are.
+    const ItemRef from = Find(hmenu, first, flags);
+    const ItemRef to = Find(hmenu, last, flags);
+    const ItemRef checked = Find(hmenu, check, flags);
+    if (from.menu == nullptr || to.menu == nullptr || checked.menu == nullptr)
+        return FALSE;
+    if (from.menu != to.menu || checked.menu != from.menu || from.index > to.index ||
+        checked.index < from.index || checked.index > to.index)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    for (std::size_t i = from.index; i <= to.index; ++i)
+    {
+        MenuItem& item = from.menu->items[i];
+        if (item.Separator())
+            continue;
+        item.flags &= ~(MF_CHECKED | MFT_RADIOCHECK);
+        if (i == checked.index)
+            item.flags |= MF_CHECKED | MFT_RADIOCHECK;
+    }
+    Changed(from);
+    return TRUE;
+}
+
 int WINAPI GetMenuItemCount(HMENU hMenu)
 {
     Menu* m = CheckedMenu(hMenu);

@@ -13,6 +13,8 @@ namespace
 
 constexpr std::array<const char*, 7> kCheck{"......#", ".....##", "#...###", "##.###.",
                                             "#####..", ".###...", "..#...."};
+constexpr std::array<const char*, 7> kBullet{".......", "..###..", ".#####.", ".#####.",
+                                             ".#####.", "..###..", "......."};
 constexpr std::array<const char*, 7> kArrow{"#...", "##..", "###.", "####", "###.", "##..", "#..."};
 
 void DrawPicture(HDC hdc, const std::array<const char*, 7>& rows, int x, int y, COLORREF color)
@@ -55,6 +57,12 @@ void DrawTexts(HDC hdc, const MenuItem& item, const PopupLayout& layout, const R
     }
 }
 
+// A checked radio item shows a bullet, any other checked item a check mark.
+const std::array<const char*, 7>& CheckPicture(const MenuItem& item)
+{
+    return (item.flags & MFT_RADIOCHECK) != 0 ? kBullet : kCheck;
+}
+
 void PaintItem(HDC hdc, const MenuItem& item, const PopupLayout& layout, const RECT& r,
                bool selected)
 {
@@ -81,13 +89,14 @@ void PaintItem(HDC hdc, const MenuItem& item, const PopupLayout& layout, const R
         SetTextColor(hdc, light);
         DrawTexts(hdc, item, layout, r, 1, 1);
         if ((item.flags & MF_CHECKED) != 0)
-            DrawCentred(hdc, kCheck, r.left + 1, r.left + layout.textOffset + 1, r, light);
+            DrawCentred(hdc, CheckPicture(item), r.left + 1, r.left + layout.textOffset + 1, r,
+                        light);
         color = GetSysColor(COLOR_3DSHADOW);
     }
     SetTextColor(hdc, color);
     DrawTexts(hdc, item, layout, r, 0, 0);
     if ((item.flags & MF_CHECKED) != 0)
-        DrawCentred(hdc, kCheck, r.left, r.left + layout.textOffset, r, color);
+        DrawCentred(hdc, CheckPicture(item), r.left, r.left + layout.textOffset, r, color);
     if (item.Popup())
         DrawCentred(hdc, kArrow, r.right - layout.textOffset, r.right, r, color);
 }
