@@ -8,7 +8,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 RUN_PACKAGES=(
     cmake make g++ pkg-config
     llvm-14 clang                 # llvm-rc, the resource compiler, and the clang it runs to preprocess
-    libfreetype-dev libpng-dev fonts-wine
+    libpng-dev fonts-wine
     libx11-dev libxkbcommon-dev   # real windows on a Linux desktop
 )
 # The Windows builds, 32-bit and 64-bit.
@@ -22,6 +22,7 @@ WINDOWS64_PACKAGES=(g++-mingw-w64-x86-64)
 # whose kernel runs no 32-bit code).
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    libfreetype-dev               # the font reader's decoding checked against FreeType's
     xvfb xdotool xclip imagemagick x11-apps x11-utils x11-xkb-utils openbox
     desktop-file-utils appstream  # the desktop entry and metainfo
     build-essential debhelper dpkg-dev lintian xauth # the package; xauth for xvfb-run

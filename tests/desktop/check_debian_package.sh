@@ -37,9 +37,13 @@ lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$change
     fail "lintian finds fault with the package"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in fonts-wine libx11-6 libxkbcommon0 libfreetype6 libc6; do
+for needed in fonts-wine libx11-6 libxkbcommon0 libc6; do
     [[ ", $depends," =~ ", $needed"[\ ,] ]] || fail "the package does not depend on $needed: $depends"
 done
+# The program reads its font itself.
+if [[ ", $depends," =~ ", libfreetype6"[\ ,] ]]; then
+    fail "the package still depends on libfreetype6, which the program no longer uses: $depends"
+fi
 contents=$(dpkg-deb --contents "$deb")
 for file in usr/bin/orvanume usr/share/applications/orvanume.desktop \
     usr/share/icons/hicolor/16x16/apps/orvanume.png usr/share/icons/hicolor/32x32/apps/orvanume.png \

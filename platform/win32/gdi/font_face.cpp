@@ -3,15 +3,13 @@
 #include "../regular_file.h"
 #include "kernel/program_lines.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "bitmap_font_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,11 +25,17 @@ constexpr std::array<std::uint16_t, 32> kCp1252High = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-std::uint32_t Unicode(unsigned c)
+// The code point each ANSI character is drawn with; the controls draw as .notdef.
+const std::array<std::uint32_t, 256>& CodePoints()
 {
-    if (c >= 0x80 && c < 0xA0)
-        return kCp1252High[c - 0x80];
-    return c;
+    static const std::array<std::uint32_t, 256> codes = []
+    {
+        std::array<std::uint32_t, 256> all{};
+        for (unsigned c = 0x20; c < 256; ++c)
+            all[c] = c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c;
+        return all;
+    }();
+    return codes;
 }
 
 // The strikes of fonts-wine's ms_sans_serif.ttf, smallest first, as ReadFace
@@ -72,68 +76,55 @@ FaceState& state()
     return s;
 }
 
-struct LibraryDone
-{
-    void operator()(FT_Library lib) const { FT_Done_FreeType(lib); }
-};
-struct FaceDone
-{
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
+// Far more than any bitmap font holds; a larger file is refused before it is read.
+constexpr off_t kLargestFontFile = 16 << 20;
 
-bool LoadGlyph(FT_Face face, unsigned c, Glyph& glyph)
+// The whole file, read from the descriptor OpenRegularFile checked.
+bool ReadWholeFile(int fd, std::size_t size, std::vector<std::uint8_t>& bytes)
 {
-    std::uint32_t code = Unicode(c);
-    FT_UInt index = code == 0 || c < 0x20 ? 0 : FT_Get_Char_Index(face, code);
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
-        return false;
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bm = slot->bitmap;
-    glyph.advance = static_cast<int>(slot->advance.x >> 6);
-    glyph.left = slot->bitmap_left;
-    glyph.top = slot->bitmap_top;
-    glyph.width = static_cast<int>(bm.width);
-    glyph.rows = static_cast<int>(bm.rows);
-    glyph.bits.assign(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.rows),
-                      0);
-    for (int y = 0; y < glyph.rows; ++y)
+    bytes.resize(size);
+    std::size_t done = 0;
+    while (done < size)
     {
-        const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-        for (int x = 0; x < glyph.width; ++x)
-        {
-            bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x / 8] & (0x80 >> (x % 8))) != 0
-                                                           : row[x] >= 128;
-            glyph.bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
-                       static_cast<std::size_t>(x)] = ink ? 1 : 0;
-        }
+        const ssize_t got = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
+        if (got > 0)
+            done += static_cast<std::size_t>(got);
+        else if (got == 0 || errno != EINTR)
+            return false;
     }
     return true;
 }
 
-// FreeType's reads of the file OpenRegularFile opened, so that what was looked at is what
-// is read. A count of 0 is a seek, which fails (non-zero) past the end.
-unsigned long ReadFontBytes(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                            unsigned long count)
+Strike StrikeOf(const BitmapStrike& read,
+                const std::shared_ptr<const std::vector<std::uint8_t>>& file)
 {
-    if (count == 0)
-        return offset > stream->size ? 1 : 0;
-    const int fd = static_cast<int>(stream->descriptor.value);
-    unsigned long done = 0;
-    while (done < count)
+    Strike s;
+    s.file = file;
+    s.ascent = read.ascent;
+    s.descent = read.descent;
+    s.height = s.ascent + s.descent;
+    for (std::size_t c = 0; c < read.glyphs.size(); ++c)
     {
-        const ssize_t got =
-            ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-        if (got > 0)
-            done += static_cast<unsigned long>(got);
-        else if (got == 0 || errno != EINTR)
-            break;
+        const BitmapGlyph& from = read.glyphs[c];
+        Glyph& g = s.glyphs[c];
+        g.advance = from.advance;
+        g.left = from.left;
+        g.top = from.top;
+        g.width = from.width;
+        g.rows = from.rows;
+        g.imageOffset = from.imageOffset;
     }
-    return done;
+    // The font keeps no leading of its own; as in the raster original, the
+    // rows above the capitals are the accents' room.
+    s.internalLeading = s.ascent - s.glyphs['H'].top;
+    s.aveCharWidth = s.glyphs['x'].advance;
+    for (unsigned c = 0x20; c < 256; ++c)
+        s.maxCharWidth = std::max(s.maxCharWidth, s.glyphs[c].advance);
+    return s;
 }
 
 std::optional<std::vector<Strike>> ReadFace(const char* path, std::string& why)
 {
-    // Opened by us, not by FreeType, whose fopen would wait for ever on a named pipe.
     struct stat status
     {
     };
@@ -146,62 +137,25 @@ std::optional<std::vector<Strike>> ReadFace(const char* path, std::string& why)
                   : std::string("it is ") + FileKindOf(status.st_mode) + ", not a regular file";
         return std::nullopt;
     }
-    FT_StreamRec stream{};
-    stream.size = static_cast<unsigned long>(status.st_size);
-    stream.descriptor.value = file.Get();
-    stream.read = ReadFontBytes;
-    FT_Open_Args args{};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = &stream;
-
-    FT_Library raw = nullptr;
-    if (FT_Init_FreeType(&raw) != 0)
+    if (status.st_size > kLargestFontFile)
     {
-        why = "FreeType does not start";
+        why = "it is too large to be a bitmap font";
         return std::nullopt;
     }
-    std::unique_ptr<FT_LibraryRec_, LibraryDone> lib(raw);
-    FT_Face rawFace = nullptr;
-    if (FT_Open_Face(lib.get(), &args, 0, &rawFace) != 0)
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+    errno = 0;
+    if (!ReadWholeFile(file.Get(), static_cast<std::size_t>(status.st_size), *bytes))
     {
-        why = "it is not a font";
+        why = std::string("it cannot be read: ") +
+              (errno != 0 ? std::strerror(errno) : "it ended early");
         return std::nullopt;
     }
-    std::unique_ptr<FT_FaceRec_, FaceDone> face(rawFace);
-    if (face->num_fixed_sizes <= 0)
-    {
-        why = "the font has no bitmap strikes";
+    const std::optional<std::vector<BitmapStrike>> read = ReadBitmapFont(*bytes, CodePoints(), why);
+    if (!read)
         return std::nullopt;
-    }
     std::vector<Strike> strikes;
-    for (int i = 0; i < face->num_fixed_sizes; ++i)
-    {
-        if (FT_Select_Size(face.get(), i) != 0)
-            continue;
-        Strike s;
-        const FT_Size_Metrics& m = face->size->metrics;
-        s.ascent = static_cast<int>(m.ascender >> 6);
-        s.descent = static_cast<int>(-(m.descender >> 6));
-        s.height = s.ascent + s.descent;
-        for (unsigned c = 0; c < 256; ++c)
-            if (!LoadGlyph(face.get(), c, s.glyphs[c]))
-            {
-                why = "a glyph cannot be read";
-                return std::nullopt;
-            }
-        // The font keeps no leading of its own; as in the raster original, the
-        // rows above the capitals are the accents' room.
-        s.internalLeading = s.ascent - s.glyphs['H'].top;
-        s.aveCharWidth = s.glyphs['x'].advance;
-        for (unsigned c = 0x20; c < 256; ++c)
-            s.maxCharWidth = std::max(s.maxCharWidth, s.glyphs[c].advance);
-        strikes.push_back(std::move(s));
-    }
-    if (strikes.empty())
-    {
-        why = "no strike can be selected";
-        return std::nullopt;
-    }
+    for (const BitmapStrike& r : *read)
+        strikes.push_back(StrikeOf(r, bytes));
     std::sort(strikes.begin(), strikes.end(),
               [](const Strike& a, const Strike& b) { return a.height < b.height; });
     return strikes;
@@ -244,6 +198,21 @@ void LoadConfiguredFace(FaceState& s)
 }
 
 } // namespace
+
+const Glyph& Strike::Inked(unsigned char c) const
+{
+    const Glyph& g = glyphs[c];
+    if (!g.decoded)
+    {
+        BitmapGlyph image;
+        image.width = g.width;
+        image.rows = g.rows;
+        image.imageOffset = g.imageOffset;
+        g.bits = GlyphPixels(*file, image);
+        g.decoded = true;
+    }
+    return g;
+}
 
 bool LoadFontFile(const char* path)
 {

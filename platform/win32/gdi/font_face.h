@@ -1,5 +1,5 @@
 // The one face behind every font: the bitmap "MS Sans Serif" of fonts-wine,
-// read through FreeType into monochrome glyphs per strike, and the mapping from
+// read from its embedded bitmap strikes into monochrome glyphs per strike, and the mapping from
 // a LOGFONT to a strike. Drawing the glyphs is text_output.cpp's job.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,7 +28,11 @@ struct Glyph
     int top = 0;  // rows above the baseline
     int width = 0;
     int rows = 0;
-    std::vector<std::uint8_t> bits; // rows * width, 1 where there is ink
+    // rows * width, 1 where there is ink; decoded when the glyph is first
+    // drawn (Strike::Inked), as a start draws few of the 768.
+    mutable std::vector<std::uint8_t> bits;
+    mutable bool decoded = false;
+    std::size_t imageOffset = 0; // of its bits in the font file
 };
 
 struct Strike
@@ -38,9 +43,12 @@ struct Strike
     int internalLeading = 0; // room for accents above the capitals
     int aveCharWidth = 0;
     int maxCharWidth = 0;
-    std::array<Glyph, 256> glyphs; // by ANSI (code page 1252) character
+    std::array<Glyph, 256> glyphs;                         // by ANSI (code page 1252) character
+    std::shared_ptr<const std::vector<std::uint8_t>> file; // the font file the bits are in
 
     int charHeight() const { return height - internalLeading; }
+    // The glyph of `c` with its bits.
+    const Glyph& Inked(unsigned char c) const;
 };
 
 // A LOGFONT as drawn: its strike and the attributes GDI synthesises.

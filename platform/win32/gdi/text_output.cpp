@@ -149,7 +149,7 @@ int DrawRun(DeviceContext& dc, POINT topLeft, std::string_view text, const Reali
     int penX = topLeft.x;
     for (std::size_t i = 0; i < text.size(); ++i)
     {
-        DrawGlyph(ink, strike.glyphs[static_cast<unsigned char>(text[i])], penX, baseline, font);
+        DrawGlyph(ink, strike.Inked(static_cast<unsigned char>(text[i])), penX, baseline, font);
         if (static_cast<int>(i) == options.underlineIndex)
             ink.Line(penX, penX + advances[i], baseline);
         penX += advances[i];
