@@ -14,6 +14,10 @@ RUN_PACKAGES=(
 # The Windows builds, 32-bit and 64-bit.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686)
 WINDOWS64_PACKAGES=(g++-mingw-w64-x86-64)
+# The web page: Debian's emscripten (and the node module its link runs),
+# and for its tests chromium, driven by npm's puppeteer-core.
+WEB_PACKAGES=(emscripten node-acorn nodejs npm)
+WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium)
 # Everything the test command runs besides: the tests and benchmarks, the
 # end-to-end sessions and their checks, the fuzzers, the Debian package (its
 # Build-Depends are the program's packages and debhelper) and its checks, and
@@ -29,6 +33,7 @@ TEST_PACKAGES=(
     libclang-rt-14-dev            # libFuzzer for clang
     valgrind                      # bench/callgrind_counts.sh
     "${WINDOWS_PACKAGES[@]}" "${WINDOWS64_PACKAGES[@]}" wine wine32:i386 wine64
+    "${WEB_TEST_PACKAGES[@]}"
 )
 JOBS=$(nproc)
 # Every build names each of the project's switches each time, so that a
@@ -51,10 +56,13 @@ Each command first installs the Debian packages it needs that are missing
   windows    build the program for 32-bit Windows,
              build-windows/app/ORVANUME.exe, stripped (and build/ for its art)
   windows64  the same for 64-bit Windows, build-windows64/app/ORVANUME.exe
+  web        build the program for a web page (Emscripten): the static
+             folder build-web/app/ that any web server serves
   test       build and run every test: the plain build (build-test/), the
              Debian package (build-deb/, installed and removed again), under
              sanitizers (build-sanitize/), the fuzz targets (build-fuzz/), and
-             both Windows builds under Wine (build-windows/, build-windows64/)
+             both Windows builds under Wine (build-windows/, build-windows64/),
+             and the web page in chromium (build-web/)
   help       show this text
 EOF
 }
@@ -133,6 +141,15 @@ build_windows() {
         -DORVA_HOST_BUILD="$PWD/$host_dir" -DCMAKE_EXE_LINKER_FLAGS= "$@"
 }
 
+# build_web DIR TYPE HOST_DIR [cmake options...]: the page in DIR/app/; the
+# art tools come from the build for this machine in HOST_DIR.
+build_web() {
+    local dir=$1 type=$2 host_dir=$3
+    shift 3
+    build "$dir" "$type" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" \
+        -DORVA_HOST_BUILD="$PWD/$host_dir" "$@"
+}
+
 case "${1:-}" in
 run)
     install_packages
@@ -150,6 +167,12 @@ windows | windows64)
     build build Release "${USER_BUILD[@]}"
     build_windows "$dir" Release "$machine" build "${SHIPPED[@]}"
     echo "Built $dir/app/ORVANUME.exe"
+    ;;
+web)
+    install_packages "${WEB_PACKAGES[@]}"
+    build build Release "${USER_BUILD[@]}"
+    build_web build-web Release build "${USER_BUILD[@]}"
+    echo "Built build-web/app/; serve it with: python3 -m http.server -b 127.0.0.1 -d build-web/app 8000"
     ;;
 test)
     install_packages "${TEST_PACKAGES[@]}"
@@ -170,6 +193,9 @@ test)
     echo "== the same program for 64-bit Windows, run under wine64 =="
     build_windows build-windows64 RelWithDebInfo x86_64 build-test "${CHECKED[@]}"
     run_tests build-windows64
+    echo "== the web page (Emscripten), in chromium =="
+    build_web build-web Release build-test "${CHECKED[@]}"
+    run_tests build-web
     ;;
 help | --help | -h)
     usage
