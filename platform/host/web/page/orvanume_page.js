@@ -27,6 +27,7 @@ var orvaPage = (function () {
   let copiedByKey = null;
   let heldPaste = null;    // a paste key waits for its paste event
   let centred = false;
+  let firstSettled = null; // the page's time of the first wait with nothing to do
 
   function say(line) { console.log('ORVA NUMERIKA: ' + line); }
 
@@ -336,6 +337,8 @@ var orvaPage = (function () {
     sleep: function (timeoutMs, wakeUp) {
       let timer = null;
       waitingForever = timeoutMs === 0xFFFFFFFF;
+      if (waitingForever && firstSettled === null)
+        firstSettled = performance.now();
       wake = function () {
         waitingForever = false;
         if (timer !== null)
@@ -368,6 +371,7 @@ var orvaPage = (function () {
     // For tests and benchmarks: the program waits for input with nothing to do.
     settled: function () { return waitingForever && wake !== null; },
     presentCount: function () { return presents; },
+    firstSettled: function () { return firstSettled; },
     canvasOf: function (id) { const s = surfaces.get(id); return s === undefined ? null : s.canvas; },
     surfaceIds: function () { return Array.from(surfaces.keys()); },
   };
