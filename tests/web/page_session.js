@@ -39,6 +39,7 @@ function serve(folder) {
 class PageSession {
   static async open(folder, options = {}) {
     const s = new PageSession();
+    s.held = new Set(); // the modifiers held down
     s.server = await serve(path.resolve(folder));
     s.url = 'http://127.0.0.1:' + s.server.address().port + '/';
     s.browser = await puppeteer.launch({
@@ -98,10 +99,15 @@ class PageSession {
   // A click at a point of the calculator's window, a while after the last
   // one so that two are never a double click.
   async click(x, y, button = 'left') {
-    const w = await this.calculator();
-    await this.page.mouse.click(w.left + x, w.top + y, {button: button, delay: 10});
-    await new Promise(function (ok) { setTimeout(ok, 600); });
+    await this.clickOnly(x, y, button);
     await this.settled();
+  }
+
+  // ... without waiting for the program: a click that ends it.
+  async clickOnly(x, y, button = 'left') {
+    const w = await this.calculator();
+    await new Promise(function (ok) { setTimeout(ok, 600); });
+    await this.page.mouse.click(w.left + x, w.top + y, {button: button, delay: 10});
   }
 
   // A physical key, with the character a layout puts on it.
@@ -116,6 +122,10 @@ class PageSession {
   }
 
   async holdModifier(code, down) {
+    if (down)
+      this.held.add(code);
+    else
+      this.held.delete(code);
     const bits = {ControlLeft: 2, ShiftLeft: 8, AltLeft: 1}[code];
     await this.cdp.send('Input.dispatchKeyEvent', {type: down ? 'rawKeyDown' : 'keyUp',
                                                    code: code, key: code.replace('Left', ''),
@@ -148,6 +158,22 @@ class PageSession {
     await this.cdp.send('Input.dispatchKeyEvent',
                         {type: 'keyUp', code: 'KeyV', key: 'v', modifiers: 2});
     await this.holdModifier('ControlLeft', false);
+  }
+
+  // The shown canvases bottom to top, each {width, height, pixels (0xRRGGBB)}.
+  async stackedPixels() {
+    return this.page.evaluate(function () {
+      const shown = orvaPage.surfaceIds().map(function (id) { return orvaPage.canvasOf(id); })
+                        .filter(function (c) { return c.style.display !== 'none'; });
+      shown.sort(function (a, b) { return (a.style.zIndex | 0) - (b.style.zIndex | 0); });
+      return shown.map(function (c) {
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        const px = new Array(c.width * c.height);
+        for (let i = 0; i < px.length; ++i)
+          px[i] = (d[4 * i] << 16) | (d[4 * i + 1] << 8) | d[4 * i + 2];
+        return {width: c.width, height: c.height, pixels: px};
+      });
+    });
   }
 
   // The pixels of every shown canvas, as 0xRRGGBB, keyed by surface.

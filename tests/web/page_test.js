@@ -4,7 +4,11 @@
 // events, the About box's colour switch, a reload that keeps the setting,
 // storage the browser refuses, and the end with its "Start again".
 //
-//   node page_test.js BUILT_PAGE_FOLDER
+// With a folder of the headless host's frames for frames_script.txt
+// (tests/app/headless_frames), the canvases after each of its steps equal
+// them pixel for pixel.
+//
+//   node page_test.js BUILT_PAGE_FOLDER [HEADLESS_FRAMES_FOLDER]
 'use strict';
 
 const assert = require('assert');
@@ -14,6 +18,7 @@ const path = require('path');
 const {PageSession} = require('./page_session');
 
 const folder = process.argv[2];
+const framesFolder = process.argv[3];
 
 // Places in the calculator's window (its pixels from the frame's corner).
 const kBet = [221, 176];
@@ -126,16 +131,62 @@ const kCases = [
     await clearWord(s);
   }],
   ['Exit ends the program with a line and a link to start again', async function (s) {
-    await s.page.mouse.click(...(await (async function () {
-      const w = await s.calculator();
-      return [w.left + kExit[0], w.top + kExit[1]];
-    })()));
+    await s.clickOnly(...kExit);
     await s.page.waitForSelector('#ended:not([hidden])', {timeout: 10000});
     await Promise.all([s.page.waitForNavigation(), s.page.click('#ended a')]);
     await s.settled();
     assert.strictEqual((await s.calculator()).width, 683);
   }],
 ];
+
+// A PPM file of the headless host's (P6, 8 bits) as {width, height, pixels}.
+function readFrame(file) {
+  const bytes = fs.readFileSync(file);
+  const header = bytes.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  const width = Number(header[1]), height = Number(header[2]);
+  const pixels = new Array(width * height);
+  for (let i = 0, at = header[0].length; i < pixels.length; ++i, at += 3)
+    pixels[i] = (bytes[at] << 16) | (bytes[at + 1] << 8) | bytes[at + 2];
+  return {width: width, height: height, pixels: pixels};
+}
+
+function textOf(word) {
+  return word === undefined ? '' : word.startsWith('U+') ? String.fromCodePoint(parseInt(word.slice(2), 16)) : word;
+}
+
+// frames_script.txt given to the page as headless_frames gave it to the
+// headless host; at each frame line the canvases, bottom to top, equal its files.
+async function framesEqualTheHeadlessHosts(s) {
+  const script = fs.readFileSync(path.join(__dirname, 'frames_script.txt'), 'utf8');
+  let frames = 0;
+  const lines = script.split('\n').filter(Boolean);
+  for (const [index, line] of lines.entries()) {
+    const [verb, a, b, c] = line.split(/\s+/);
+    if (verb === 'click' && index === lines.length - 1)
+      await s.clickOnly(Number(a), Number(b)); // Exit
+    else if (verb === 'click')
+      await s.click(Number(a), Number(b), c === 'right' ? 'right' : 'left');
+    else if (verb === 'key')
+      await s.key(a, textOf(b), {alt: s.held.has('AltLeft'), ctrl: s.held.has('ControlLeft'),
+                                 shift: s.held.has('ShiftLeft')});
+    else if (verb === 'down' || verb === 'up')
+      await s.holdModifier(a, verb === 'down');
+    else if (verb === 'frame') {
+      const shown = await s.stackedPixels();
+      const files = fs.readdirSync(framesFolder).filter(function (f) {
+        return f.startsWith(a + '-') && f.endsWith('.ppm');
+      }).sort();
+      assert.strictEqual(shown.length, files.length, a + ': the windows shown');
+      files.forEach(function (f, i) {
+        assertSamePixels({w: shown[i]}, {w: readFrame(path.join(framesFolder, f))}, a + ' ' + f);
+      });
+      ++frames;
+    }
+  }
+  assert.ok(frames >= 5, 'the script has its frames');
+  await s.page.waitForSelector('#ended:not([hidden])', {timeout: 10000});
+  await s.reload(); // the last line was Exit
+}
 
 // The browser refuses the page its storage: the defaults apply, and the
 // console has one line that says so.
@@ -161,8 +212,12 @@ async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orvanume-web-'));
   let failed = 0;
   const s = await PageSession.open(folder, {userDataDir: profile});
+  const cases = framesFolder === undefined ? kCases : [
+    ['the canvases equal the headless host\'s frames for the same input',
+     framesEqualTheHeadlessHosts],
+  ].concat(kCases);
   try {
-    for (const [name, run] of kCases) {
+    for (const [name, run] of cases) {
       try {
         await run(s);
         console.log('ok: ' + name);
