@@ -11,6 +11,8 @@
 //   key CODE [TEXT]     a key by its KeyboardEvent.code, with the character
 //   down CODE [TEXT]    the layout puts on it; down and up alone, for
 //   up CODE             modifiers held over other keys
+//   double X Y          a double click, by the window system's timing
+//   blur, focus         the desktop's keyboard leaves the program, comes back
 //   frame NAME          the windows as they stand
 // The last line must end the program (a click on Exit).
 #include "key_code_names.h"
@@ -115,6 +117,17 @@ int main(int argc, char** argv)
                     p.host.Click({r.left + x, r.top + y},
                                  right ? host::MouseButton::Right : host::MouseButton::Left);
                 });
+        else if (verb == "double")
+            steps.push_back(
+                [x = std::stoi(a), y = std::stoi(b)](ProgramRun& p)
+                {
+                    p.host.AdvanceClock(GetDoubleClickTime() + 1);
+                    const RECT r = ProgramRun::ScreenRect(p.Calculator());
+                    p.host.DoubleClick({r.left + x, r.top + y});
+                });
+        else if (verb == "blur" || verb == "focus")
+            steps.push_back([in = verb == "focus"](ProgramRun& p)
+                            { p.host.Focus(p.host.ActiveSurface(), in); });
         else if (verb == "key" || verb == "down" || verb == "up")
             steps.push_back(
                 [verb, a, text = TextOf(b)](ProgramRun& p)

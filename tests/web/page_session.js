@@ -103,6 +103,14 @@ class PageSession {
     await this.settled();
   }
 
+  // Two clicks as quickly as a person's double click.
+  async doubleClick(x, y) {
+    const w = await this.calculator();
+    await new Promise(function (ok) { setTimeout(ok, 600); });
+    await this.page.mouse.click(w.left + x, w.top + y, {count: 2});
+    await this.settled();
+  }
+
   // ... without waiting for the program: a click that ends it.
   async clickOnly(x, y, button = 'left') {
     const w = await this.calculator();

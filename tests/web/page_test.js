@@ -166,6 +166,10 @@ async function framesEqualTheHeadlessHosts(s) {
       await s.clickOnly(Number(a), Number(b)); // Exit
     else if (verb === 'click')
       await s.click(Number(a), Number(b), c === 'right' ? 'right' : 'left');
+    else if (verb === 'double')
+      await s.doubleClick(Number(a), Number(b));
+    else if (verb === 'blur' || verb === 'focus')
+      await s.page.evaluate(function (v) { window.dispatchEvent(new FocusEvent(v)); }, verb);
     else if (verb === 'key')
       await s.key(a, textOf(b), {alt: s.held.has('AltLeft'), ctrl: s.held.has('ControlLeft'),
                                  shift: s.held.has('ShiftLeft')});
