@@ -287,7 +287,6 @@ var orvaPage = (function () {
       if (s === undefined)
         return;
       s.title = title;
-      s.canvas.title = '';
       if (s.role === 0 && title !== '')
         document.title = title;
     },
