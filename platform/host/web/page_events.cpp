@@ -60,7 +60,7 @@ extern "C"
                                            double time)
     {
         WebHost* host = RunningWebHost();
-        if (host == nullptr)
+        if (host == nullptr || code == nullptr || text == nullptr)
             return;
         const KeyCodes codes = KeyCodesOfCodeName(code);
         if (codes.virtualKey == 0)
