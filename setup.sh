@@ -19,6 +19,10 @@ CHECK_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
     libfreetype-dev               # the font reader's decoding checked against FreeType's
 )
+# The web page: Debian's emscripten (and the node module its link runs),
+# and for its tests chromium, driven by npm's puppeteer-core.
+WEB_PACKAGES=(emscripten node-acorn nodejs npm)
+WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium)
 # Everything the test command runs besides: the tests and benchmarks, the
 # end-to-end sessions and their checks, the fuzzers, the Debian package (its
 # Build-Depends are the program's packages and debhelper) and its checks, and
@@ -34,6 +38,7 @@ TEST_PACKAGES=(
     valgrind                      # bench/callgrind_counts.sh
     libxtst6                      # bench/typed_key_vs_xcalc.py types through XTest
     "${WINDOWS_PACKAGES[@]}" "${WINDOWS64_PACKAGES[@]}" wine wine32:i386 wine64
+    "${WEB_TEST_PACKAGES[@]}"
 )
 JOBS=$(nproc)
 # Every build names each of the project's switches each time, so that a
@@ -59,10 +64,13 @@ Each command first installs the Debian packages it needs that are missing
   check      the quick loop while changing code: the plain build
              (build-test/) and its unit tests alone; 7 minutes on 2 cores
              for a clean clone, seconds after a change to one source file
+  web        build the program for a web page (Emscripten): the static
+             folder build-web/app/ that any web server serves
   test       build and run every test: the plain build (build-test/), the
              Debian package (build-deb/, installed and removed again), under
              sanitizers (build-sanitize/), the fuzz targets (build-fuzz/), and
-             both Windows builds under Wine (build-windows/, build-windows64/)
+             both Windows builds under Wine (build-windows/, build-windows64/),
+             and the web page in chromium (build-web/)
   help       show this text
 EOF
 }
@@ -149,6 +157,15 @@ check_command() {
     ctest --test-dir build-test -j"$JOBS" -L unit --output-on-failure
 }
 
+# build_web DIR TYPE HOST_DIR [cmake options...]: the page in DIR/app/; the
+# art tools come from the build for this machine in HOST_DIR.
+build_web() {
+    local dir=$1 type=$2 host_dir=$3
+    shift 3
+    build "$dir" "$type" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" \
+        -DORVA_HOST_BUILD="$PWD/$host_dir" "$@"
+}
+
 case "${1:-}" in
 run)
     install_packages
@@ -170,6 +187,12 @@ windows | windows64)
 check)
     check_command
     ;;
+web)
+    install_packages "${WEB_PACKAGES[@]}"
+    build build Release "${USER_BUILD[@]}"
+    build_web build-web Release build "${USER_BUILD[@]}"
+    echo "Built build-web/app/; serve it with: python3 -m http.server -b 127.0.0.1 -d build-web/app 8000"
+    ;;
 test)
     install_packages "${TEST_PACKAGES[@]}"
     echo "== plain build =="
@@ -189,6 +212,9 @@ test)
     echo "== the same program for 64-bit Windows, run under wine64 =="
     build_windows build-windows64 RelWithDebInfo x86_64 build-test "${CHECKED[@]}"
     run_tests build-windows64
+    echo "== the web page (Emscripten), in chromium =="
+    build_web build-web Release build-test "${CHECKED[@]}"
+    run_tests build-web
     ;;
 help | --help | -h)
     usage

@@ -27,25 +27,29 @@ public:
     // the reserved slots are made with the first object.
     constexpr explicit HandleTable(HandleLayout layout) : m_layout(layout) {}
 
-    // Takes the object; returns its handle, or 0 when every slot is in use.
-    std::uintptr_t Add(std::unique_ptr<T> object)
+    // Takes the object; returns its handle, or 0 when every slot is in use
+    // (the object is left with the caller then).
+    std::uintptr_t Add(std::unique_ptr<T>&& object)
     {
+        Storage& storage = StorageMade();
+        auto& slots = storage.slots;
+        auto& freeSlots = storage.free;
         std::size_t index = 0;
-        if (!m_free.empty())
+        if (!freeSlots.empty())
         {
-            index = m_free.back();
-            m_free.pop_back();
+            index = freeSlots.back();
+            freeSlots.pop_back();
         }
         else
         {
-            if (m_slots.size() < m_layout.firstSlot)
-                m_slots.resize(m_layout.firstSlot);
-            if (m_slots.size() > kSlotMask)
+            if (slots.size() < m_layout.firstSlot)
+                slots.resize(m_layout.firstSlot);
+            if (slots.size() > kSlotMask)
                 return 0;
-            index = m_slots.size();
-            m_slots.emplace_back();
+            index = slots.size();
+            slots.emplace_back();
         }
-        m_slots[index].object = std::move(object);
+        slots[index].object = std::move(object);
         return HandleOf(index);
     }
 
@@ -53,10 +57,10 @@ public:
     T* Find(std::uintptr_t handle) const
     {
         const std::size_t index = handle & kSlotMask;
-        if (index < m_layout.firstSlot || index >= m_slots.size() || !m_slots[index].object ||
-            HandleOf(index) != handle)
+        if (!m_storage || index < m_layout.firstSlot || index >= m_storage->slots.size() ||
+            !m_storage->slots[index].object || HandleOf(index) != handle)
             return nullptr;
-        return m_slots[index].object.get();
+        return m_storage->slots[index].object.get();
     }
 
     // Destroys the object behind a live handle and retires the handle; the
@@ -66,17 +70,19 @@ public:
         if (Find(handle) == nullptr)
             return false;
         const std::size_t index = handle & kSlotMask;
-        Slot& slot = m_slots[index];
+        Slot& slot = m_storage->slots[index];
         const std::unique_ptr<T> doomed = std::move(slot.object);
         slot.generation = slot.generation >= m_layout.lastGeneration ? 1 : slot.generation + 1;
-        m_free.push_back(index);
+        m_storage->free.push_back(index);
         return true;
     }
 
     template <class Predicate> std::size_t CountIf(Predicate matches) const
     {
         std::size_t n = 0;
-        for (const Slot& slot : m_slots)
+        if (!m_storage)
+            return n;
+        for (const Slot& slot : m_storage->slots)
             if (slot.object && matches(*slot.object))
                 ++n;
         return n;
@@ -94,12 +100,27 @@ private:
 
     std::uintptr_t HandleOf(std::size_t index) const
     {
-        return m_layout.tag | (std::uintptr_t{m_slots[index].generation} << kSlotBits) | index;
+        return m_layout.tag | (std::uintptr_t{m_storage->slots[index].generation} << kSlotBits) |
+               index;
+    }
+
+    struct Storage
+    {
+        std::vector<Slot> slots;
+        std::vector<std::size_t> free;
+    };
+
+    Storage& StorageMade()
+    {
+        if (!m_storage)
+            m_storage = std::make_unique<Storage>();
+        return *m_storage;
     }
 
     HandleLayout m_layout;
-    std::vector<Slot> m_slots;
-    std::vector<std::size_t> m_free;
+    // Made with the first object: a C++ library whose vectors cannot be made
+    // as constants (libc++ before 15) still makes the empty table as one.
+    std::unique_ptr<Storage> m_storage;
 };
 
 } // namespace orva::win32

@@ -328,4 +328,12 @@ std::optional<SurfaceState> HeadlessHost::Surface(SurfaceId id) const
     return it->second.state;
 }
 
+std::optional<Screenshot> HeadlessHost::SurfacePixels(SurfaceId id) const
+{
+    auto it = m_surfaces.find(id);
+    if (it == m_surfaces.end())
+        return std::nullopt;
+    return Screenshot{it->second.width, it->second.height, it->second.pixels};
+}
+
 } // namespace orva::host

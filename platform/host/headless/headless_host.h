@@ -92,6 +92,8 @@ public:
     Screenshot ComposedScreen() const;
     std::vector<SurfaceState> Surfaces() const; // bottom to top
     std::optional<SurfaceState> Surface(SurfaceId id) const;
+    // A surface's pixels as last presented, wherever it stands on the screen.
+    std::optional<Screenshot> SurfacePixels(SurfaceId id) const;
     std::size_t PresentCount() const { return m_presents; }
     // The surface the window system last made active, as the desktop's
     // keyboard focus would follow it.

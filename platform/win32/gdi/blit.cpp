@@ -80,8 +80,7 @@ void CopySourceArea(Source& source, const RECT& area)
 {
     source.copied = area;
     const auto width = static_cast<std::size_t>(area.right - area.left);
-    source.copy = std::make_unique_for_overwrite<std::uint32_t[]>(
-        width * static_cast<std::size_t>(area.bottom - area.top));
+    source.copy.reset(new std::uint32_t[width * static_cast<std::size_t>(area.bottom - area.top)]);
     for (int y = area.top; y < area.bottom; ++y)
         std::copy_n(source.bitmap->pixels.Row(area.left, y), width,
                     &source.copy[static_cast<std::size_t>(y - area.top) * width]);

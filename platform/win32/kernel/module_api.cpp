@@ -24,13 +24,13 @@ std::string ExecutablePath()
 
 bool SameAsciiNocase(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b,
-                              [](char x, char y)
-                              {
-                                  auto lower = [](char c)
-                                  { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-                                  return lower(x) == lower(y);
-                              });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y)
+                      {
+                          auto lower = [](char c)
+                          { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+                          return lower(x) == lower(y);
+                      });
 }
 
 } // namespace

@@ -47,9 +47,9 @@ bool SameResourceName(const NameOrOrdinal& stored, const NameOrOrdinal& wanted)
         return false;
     if (stored.kind != NameOrOrdinal::Kind::Name)
         return stored.ordinal == wanted.ordinal;
-    return std::ranges::equal(stored.name, wanted.name,
-                              [](char16_t a, char16_t b)
-                              { return AsciiUpper(a) == AsciiUpper(b); });
+    return std::equal(stored.name.begin(), stored.name.end(), wanted.name.begin(),
+                      wanted.name.end(),
+                      [](char16_t a, char16_t b) { return AsciiUpper(a) == AsciiUpper(b); });
 }
 
 } // namespace orva::kernel

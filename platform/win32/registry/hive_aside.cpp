@@ -17,10 +17,13 @@ namespace
 // Like rename, but never over an existing file: a kept hive is never replaced.
 int RenameWithoutReplacing(const std::string& from, const std::string& to)
 {
+    // glibc's call; a C library without it (Emscripten's) has the second way only.
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
+#endif
     // File systems without the flag: a second name first, which fails when it is taken.
     if (::link(from.c_str(), to.c_str()) != 0)
         return errno;

@@ -57,7 +57,8 @@ HACCEL LoadedBefore(HMODULE module, std::span<const BYTE> resource)
 {
     for (HACCEL handle : LoadedTables())
         if (const AcceleratorTable* t = Find(handle);
-            t != nullptr && t->module == module && std::ranges::equal(t->resource, resource))
+            t != nullptr && t->module == module &&
+            std::equal(t->resource.begin(), t->resource.end(), resource.begin(), resource.end()))
             return handle;
     return nullptr;
 }

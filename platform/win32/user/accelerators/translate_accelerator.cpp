@@ -49,7 +49,7 @@ const ACCEL* Match(const AcceleratorTable& table, const MSG& msg)
         const BYTE wanted = keyDown ? kModifiers : FALT;
         return (a.fVirt & wanted) == (held & wanted);
     };
-    const auto it = std::ranges::find_if(table.entries, matches);
+    const auto it = std::find_if(table.entries.begin(), table.entries.end(), matches);
     return it != table.entries.end() ? &*it : nullptr;
 }
 

@@ -166,8 +166,9 @@ bool CanSynthesize(UINT format)
 {
     if (!IsTextFormat(format))
         return false;
-    return std::ranges::any_of(SourcesOf(format),
-                               [](UINT source) { return Find(source, true) != nullptr; });
+    const auto sources = SourcesOf(format);
+    return std::any_of(sources.begin(), sources.end(),
+                       [](UINT source) { return Find(source, true) != nullptr; });
 }
 
 HGLOBAL Synthesize(UINT format)
@@ -331,7 +332,7 @@ UINT WINAPI EnumClipboardFormats(UINT format)
     auto next = formats.begin();
     if (format != 0)
     {
-        next = std::ranges::find(formats, format);
+        next = std::find(formats.begin(), formats.end(), format);
         if (next != formats.end())
             ++next;
     }
