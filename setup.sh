@@ -21,7 +21,10 @@ CHECK_PACKAGES=(
 )
 # The web page: Debian's emscripten (and the node module its link runs),
 # and for its tests chromium, driven by npm's puppeteer-core.
-WEB_PACKAGES=(emscripten node-acorn nodejs npm)
+WEB_PACKAGES=(emscripten node-acorn)
+# Debian's node and npm only where no node with its npm is installed: the
+# npm package conflicts with other vendors' nodejs, which bring their own.
+command -v npm >/dev/null || WEB_PACKAGES+=(nodejs npm)
 WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium)
 # Everything the test command runs besides: the tests and benchmarks, the
 # end-to-end sessions and their checks, the fuzzers, the Debian package (its
