@@ -2,11 +2,13 @@
 # its own section so that the linker drops what nothing calls, shared
 # libraries only where a symbol is taken from them, and the relocations the
 # dynamic loader applies at start packed (DT_RELR) where the linker has it.
+# A release build is optimised for size, but for the pixel loops, which a
+# start and every key press spend most of their time in.
 # Windows builds (MinGW) and Emscripten keep their toolchains' defaults.
 include(CheckLinkerFlag)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT EMSCRIPTEN)
-    add_compile_options(-ffunction-sections -fdata-sections)
+    add_compile_options(-ffunction-sections -fdata-sections $<$<CONFIG:Release>:-Os>)
     check_linker_flag(CXX "LINKER:--gc-sections,-O1,--as-needed" ORVA_LINKER_HAS_GC_SECTIONS)
     if(ORVA_LINKER_HAS_GC_SECTIONS)
         add_link_options(LINKER:--gc-sections,-O1,--as-needed)
@@ -15,4 +17,14 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT EMSCRIPTEN)
     if(ORVA_LINKER_PACKS_RELOCATIONS)
         add_link_options(LINKER:-z,pack-relative-relocs)
     endif()
+
+    # Set once every target exists.
+    function(orva_pixel_loops_at_speed)
+        set(gdi ${PROJECT_SOURCE_DIR}/platform/win32/gdi)
+        set_source_files_properties(
+            ${gdi}/blit.cpp ${gdi}/fills_and_lines.cpp
+            ${gdi}/pixel_store.cpp ${gdi}/raster_ops.cpp ${gdi}/text_output.cpp
+            DIRECTORY ${gdi} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Release>:-O2>)
+    endfunction()
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL orva_pixel_loops_at_speed)
 endif()
