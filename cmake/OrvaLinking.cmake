@@ -27,4 +27,17 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT EMSCRIPTEN)
             DIRECTORY ${gdi} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Release>:-O2>)
     endfunction()
     cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL orva_pixel_loops_at_speed)
+
+    # The C++ runtime linked into the program (not into the tests, whose
+    # GoogleTest shares the system's): a start spends a quarter fewer
+    # instructions (no symbol look-ups in libstdc++.so) and 1.3 MB less memory,
+    # for 130 KB more program. Off, as a distribution's program shares the
+    # system's runtime.
+    option(ORVA_STATIC_CXX_RUNTIME "Link libstdc++ and libgcc into the program" OFF)
+    function(orva_program_runtime)
+        if(ORVA_STATIC_CXX_RUNTIME AND NOT ORVA_SANITIZE AND NOT ORVA_FUZZ)
+            target_link_options(orvanume PRIVATE -static-libstdc++ -static-libgcc)
+        endif()
+    endfunction()
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL orva_program_runtime)
 endif()
