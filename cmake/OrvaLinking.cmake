@@ -2,8 +2,8 @@
 # its own section so that the linker drops what nothing calls, shared
 # libraries only where a symbol is taken from them, and the relocations the
 # dynamic loader applies at start packed (DT_RELR) where the linker has it.
-# A release build is optimised for size, but for the pixel loops, which a
-# start and every key press spend most of their time in.
+# A release build is optimised for size, but for the pixel loops and the
+# handle look-ups, which a start and every key press spend most of their time in.
 # Windows builds (MinGW) and Emscripten keep their toolchains' defaults.
 include(CheckLinkerFlag)
 
@@ -18,13 +18,18 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT EMSCRIPTEN)
         add_link_options(LINKER:-z,pack-relative-relocs)
     endif()
 
-    # Set once every target exists.
+    # Set once every target exists. The handle tables are looked up on every
+    # call and message.
     function(orva_pixel_loops_at_speed)
         set(gdi ${PROJECT_SOURCE_DIR}/platform/win32/gdi)
+        set(user ${PROJECT_SOURCE_DIR}/platform/win32/user/core)
+        set(speed $<$<CONFIG:Release>:-O2>)
         set_source_files_properties(
-            ${gdi}/blit.cpp ${gdi}/fills_and_lines.cpp
+            ${gdi}/blit.cpp ${gdi}/fills_and_lines.cpp ${gdi}/object_table.cpp
             ${gdi}/pixel_store.cpp ${gdi}/raster_ops.cpp ${gdi}/text_output.cpp
-            DIRECTORY ${gdi} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Release>:-O2>)
+            DIRECTORY ${gdi} PROPERTIES COMPILE_OPTIONS ${speed})
+        set_source_files_properties(${user}/window_table.cpp
+            DIRECTORY ${PROJECT_SOURCE_DIR}/platform/win32/user PROPERTIES COMPILE_OPTIONS ${speed})
     endfunction()
     cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL orva_pixel_loops_at_speed)
 
