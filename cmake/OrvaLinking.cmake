@@ -20,7 +20,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT EMSCRIPTEN)
 
     # Set once every target exists. The handle tables are looked up on every
     # call and message.
-    function(orva_pixel_loops_at_speed)
+    function(orva_hot_code_at_speed)
         set(gdi ${PROJECT_SOURCE_DIR}/platform/win32/gdi)
         set(user ${PROJECT_SOURCE_DIR}/platform/win32/user/core)
         set(speed $<$<CONFIG:Release>:-O2>)
@@ -31,7 +31,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT EMSCRIPTEN)
         set_source_files_properties(${user}/window_table.cpp
             DIRECTORY ${PROJECT_SOURCE_DIR}/platform/win32/user PROPERTIES COMPILE_OPTIONS ${speed})
     endfunction()
-    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL orva_pixel_loops_at_speed)
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL orva_hot_code_at_speed)
 
     # The C++ runtime linked into the program (not into the tests, whose
     # GoogleTest shares the system's): a start spends a quarter fewer
