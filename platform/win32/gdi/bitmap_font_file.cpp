@@ -21,10 +21,20 @@ public:
         return at <= m_bytes.size() && count <= m_bytes.size() - at;
     }
 
-    std::uint8_t U8(std::size_t at) { return static_cast<std::uint8_t>(Take(at, 1)); }
+    std::uint8_t U8(std::size_t at) { return Has(at, 1) ? m_bytes[at] : Failed(); }
     int S8(std::size_t at) { return static_cast<std::int8_t>(U8(at)); }
-    std::uint16_t U16(std::size_t at) { return static_cast<std::uint16_t>(Take(at, 2)); }
-    std::uint32_t U32(std::size_t at) { return Take(at, 4); }
+    std::uint16_t U16(std::size_t at)
+    {
+        return Has(at, 2) ? static_cast<std::uint16_t>(m_bytes[at] << 8 | m_bytes[at + 1])
+                          : Failed();
+    }
+    std::uint32_t U32(std::size_t at)
+    {
+        return Has(at, 4)
+                   ? std::uint32_t{m_bytes[at]} << 24 | std::uint32_t{m_bytes[at + 1]} << 16 |
+                         std::uint32_t{m_bytes[at + 2]} << 8 | m_bytes[at + 3]
+                   : Failed();
+    }
 
     // The part from `at`, `count` long; empty and failed when it is not all there.
     std::span<const std::uint8_t> Part(std::size_t at, std::size_t count)
@@ -38,17 +48,10 @@ public:
     }
 
 private:
-    std::uint32_t Take(std::size_t at, std::size_t count)
+    std::uint8_t Failed()
     {
-        if (!Has(at, count))
-        {
-            m_ok = false;
-            return 0;
-        }
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            value = value << 8 | m_bytes[at + i];
-        return value;
+        m_ok = false;
+        return 0;
     }
 
     std::span<const std::uint8_t> m_bytes;
@@ -173,8 +176,11 @@ std::optional<UnicodeMap> FindUnicodeMap(std::span<const std::uint8_t> cmap, std
     return found;
 }
 
+using GlyphIds = std::array<std::uint16_t, 256>;
+
 enum class Lookup
 {
+    unseen, // in no subtable yet
     found,
     missing, // the strike has no bitmap for the glyph
     failed,
@@ -191,24 +197,35 @@ public:
         m_subtables = m_eblc.U32(record + 8);
     }
 
-    Lookup Find(std::uint16_t glyph, BitmapGlyph& out, std::string& why)
+    // The glyphs of `ids`, each looked up in the first subtable that covers it,
+    // in one pass over the subtables; `found` says which are there.
+    bool FindAll(const GlyphIds& ids, std::array<BitmapGlyph, 256>& glyphs,
+                 std::array<Lookup, 256>& found, std::string& why)
     {
+        found.fill(Lookup::unseen);
         for (std::size_t i = 0; i < m_subtables; ++i)
         {
             const std::size_t entry = m_arrayAt + 8 * i;
             const std::uint16_t first = m_eblc.U16(entry), last = m_eblc.U16(entry + 2);
+            const std::size_t subtable = m_arrayAt + m_eblc.U32(entry + 4);
             if (!m_eblc.Ok())
-                break;
-            if (glyph < first || glyph > last)
-                continue;
-            return FindIn(m_arrayAt + m_eblc.U32(entry + 4), glyph - first, out, why);
+            {
+                why = "its bitmap index reaches past its end";
+                return false;
+            }
+            for (std::size_t c = 0; c < ids.size(); ++c)
+            {
+                if (found[c] != Lookup::unseen || ids[c] < first || ids[c] > last)
+                    continue;
+                found[c] = FindIn(subtable, ids[c] - first, glyphs[c], why);
+                if (found[c] == Lookup::failed)
+                    return false;
+            }
         }
-        if (!m_eblc.Ok())
-        {
-            why = "its bitmap index reaches past its end";
-            return Lookup::failed;
-        }
-        return Lookup::missing;
+        for (Lookup& f : found)
+            if (f == Lookup::unseen)
+                f = Lookup::missing;
+        return true;
     }
 
 private:
@@ -283,22 +300,16 @@ private:
     std::size_t m_arrayAt = 0, m_subtables = 0;
 };
 
-using GlyphIds = std::array<std::uint16_t, 256>;
-
+// ids[0] is always 0, .notdef, which stands in for any glyph the strike lacks.
 bool ReadStrike(StrikeIndex index, const GlyphIds& ids, BitmapStrike& strike, std::string& why)
 {
-    BitmapGlyph notdef;
-    if (index.Find(0, notdef, why) == Lookup::failed)
+    std::array<Lookup, 256> found{};
+    if (!index.FindAll(ids, strike.glyphs, found, why))
         return false;
+    const BitmapGlyph notdef = found[0] == Lookup::found ? strike.glyphs[0] : BitmapGlyph{};
     for (std::size_t c = 0; c < ids.size(); ++c)
-    {
-        const Lookup found =
-            ids[c] == 0 ? Lookup::missing : index.Find(ids[c], strike.glyphs[c], why);
-        if (found == Lookup::failed)
-            return false;
-        if (found == Lookup::missing)
+        if (found[c] == Lookup::missing)
             strike.glyphs[c] = notdef;
-    }
     return true;
 }
 
@@ -316,7 +327,7 @@ ReadBitmapFont(std::span<const std::uint8_t> file, const std::array<std::uint32_
         return std::nullopt;
     GlyphIds ids{};
     for (std::size_t c = 0; c < ids.size(); ++c)
-        ids[c] = map->GlyphOf(codePoints[c]);
+        ids[c] = c == 0 ? 0 : map->GlyphOf(codePoints[c]);
     if (!map->Ok())
     {
         why = "its character map reaches past its end";

@@ -36,7 +36,7 @@ struct BitmapStrike
 };
 
 // The strikes of `file` in the file's order, for the characters `codePoints`
-// names (Unicode, 0 for one the caller draws as .notdef). Null, with `why`
+// names (Unicode, 0 for one the caller draws as .notdef; character 0 always is). Null, with `why`
 // saying what is wrong, when the file is not such a font or is damaged; the
 // glyphs of a strike that is returned can all be decoded.
 std::optional<std::vector<BitmapStrike>>

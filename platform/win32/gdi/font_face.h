@@ -1,6 +1,7 @@
 // The one face behind every font: the bitmap "MS Sans Serif" of fonts-wine,
-// read from its embedded bitmap strikes into monochrome glyphs per strike, and the mapping from
-// a LOGFONT to a strike. Drawing the glyphs is text_output.cpp's job.
+// its embedded strikes read (bitmap_font_file.h) into monochrome glyphs, and
+// the mapping from a LOGFONT to a strike. Drawing the glyphs is
+// text_output.cpp's job.
 #pragma once
 
 #include "wingdi.h"

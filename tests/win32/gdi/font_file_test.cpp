@@ -159,7 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "it is a folder, not a regular file"},
         UnusableCase{"device", [](const std::string&) { return std::string("/dev/zero"); },
-                     "it is a character device, not a regular file"}),
+                     "it is a character device, not a regular file"},
+        // Sparse: larger than any bitmap font, refused before a byte is read.
+        UnusableCase{"too_large",
+                     [](const std::string& path)
+                     {
+                         std::filesystem::resize_file(FileHolding(path, ""), (16 << 20) + 1);
+                         return path;
+                     },
+                     "it is too large to be a bitmap font"}),
     orva::test::TestNameOf<UnusableCase>);
 
 // What sizes dialogs when no font can be read at all is the face's own.
