@@ -3,8 +3,9 @@
 another program that uses the CLIPBOARD selection (xclip): text the window
 system copies is pasted by xclip in each form it asks for, and text xclip
 copies, small or large enough to come in INCR pieces, is read back through
-GetClipboardData. Every wait has a deadline; the server and the programs end
-with the test.
+GetClipboardData as far as the window system keeps another program's text:
+its first 4096 UTF-16 units. Every wait has a deadline; the server and the
+programs end with the test.
 
   clipboard_test.py --probe P --work DIR
 """
@@ -22,6 +23,8 @@ DEADLINE = 20
 WORD = "שלום 376"                # Hebrew and ASCII
 LATIN = "Grüße, € 5"             # Latin-1 but for the euro sign
 VERSE = "בְּרֵאשִׁית בָּרָא אֱלֹהִים\n" * 12000   # about 600 KB of UTF-8
+LONG_VERSE = VERSE * 4                 # INCR pieces
+UNITS_KEPT = 4096                      # all of them in the Basic Multilingual Plane here
 
 
 class Failure(Exception):
@@ -67,12 +70,12 @@ def copied_by_the_window_system(x, probe):
 
 def copied_by_another_program(x, probe):
     """xclip copies, the probe reads through GetClipboardData."""
-    for text in (WORD, VERSE):
+    for text in (WORD, VERSE, LONG_VERSE):
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode(),
                        env=x.environment(), timeout=DEADLINE, check=True)
         status, read = probe_get(x, probe)
         # The clipboard's text formats end lines with CR LF.
-        expected = text.replace("\n", "\r\n")
+        expected = text[:UNITS_KEPT].replace("\n", "\r\n")
         if status != 0 or read != expected:
             raise Failure(f"GetClipboardData read {len(read)} characters (status {status}) "
                           f"where xclip copied {len(expected)}: {read[:40]!r}...")

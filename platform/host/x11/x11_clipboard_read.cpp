@@ -1,0 +1,446 @@
+// Reading another program's clipboard (ICCCM's selections). The host asks the
+// owner for UTF8_STRING, then STRING when it refuses, and takes only the
+// SelectionNotify that answers that request. A large answer comes in INCR
+// pieces: the INCR property is deleted to start them, each piece is taken on
+// its PropertyNotify(NewValue) of the host's own property and window and
+// deleted, and the empty piece ends the text. Of the text only the start a
+// paste can use is kept (clipboard_prefix.h), scanned as it arrives; the
+// rest is deleted unread. The owner has a second for its answer and a second
+// for each piece after the last; a text that stops, comes in the wrong type
+// or format, or grows past kClipboardTextLimit gives no text at all.
+//
+// The waits answer the host's own selection and watch the end signals; a
+// request the owner never answers is not sent again until the clipboard
+// changes hands, and a transfer given up on is drained in the loop, so that
+// neither the program nor the owner stays stuck on the other.
+#include "x11_host.h"
+
+#include "end_signals.h"
+#include "host/clipboard_prefix.h"
+#include "latin1_text.h"
+
+#include <X11/Xatom.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <algorithm>
+
+namespace orva::host
+{
+namespace
+{
+
+constexpr int kAnswerTimeoutMs = 1000;
+constexpr std::size_t kTargetsRead = 1024; // atoms: far more than any owner offers
+
+// A property's type, format and whole size in bytes, and its first bytes.
+struct PropertyHead
+{
+    bool present = false;
+    ::Atom type = None;
+    int format = 0;
+    std::size_t size = 0;
+    std::string bytes; // 32-bit items as Xlib gives them, in longs
+};
+
+PropertyHead ReadHead(::Display* display, ::Window window, ::Atom property, std::size_t wanted)
+{
+    PropertyHead head;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, static_cast<long>((wanted + 3) / 4), False,
+                           AnyPropertyType, &head.type, &head.format, &count, &after,
+                           &data) != Success)
+        return head;
+    head.present = head.type != None;
+    if (data != nullptr)
+    {
+        const std::size_t held = head.format == 32   ? sizeof(long)
+                                 : head.format == 16 ? sizeof(short)
+                                                     : 1;
+        head.bytes.assign(reinterpret_cast<const char*>(data), count * held);
+        XFree(data);
+    }
+    head.size = count * static_cast<std::size_t>(head.format / 8) + after;
+    return head;
+}
+
+bool Answers(const XSelectionEvent& e, ::Window requestor, ::Atom selection, ::Atom target,
+             ::Atom property)
+{
+    return e.requestor == requestor && e.selection == selection && e.target == target &&
+           (e.property == property || e.property == None);
+}
+
+// The answer to one request for text, as it comes.
+class TextTransfer
+{
+public:
+    enum class State : std::uint8_t
+    {
+        AwaitingAnswer,
+        InPieces,
+        Done,
+        Refused,
+        Failed,
+    };
+
+    TextTransfer(::Display* display, ::Window window, ::Atom selection, ::Atom target,
+                 ::Atom property, ::Atom incr)
+        : m_display(display), m_window(window), m_selection(selection), m_target(target),
+          m_property(property), m_incr(incr)
+    {
+    }
+
+    State Current() const { return m_state; }
+    bool Finished() const { return m_state != State::AwaitingAnswer && m_state != State::InPieces; }
+    // The owner still has pieces to send, though the text is given up on.
+    bool OwnerSending() const { return m_ownerSending; }
+    std::string Text() { return m_prefix.Take(); }
+
+    // True when the transfer moved on.
+    bool Take(const XEvent& e)
+    {
+        if (e.type == SelectionNotify && m_state == State::AwaitingAnswer &&
+            Answers(e.xselection, m_window, m_selection, m_target, m_property))
+        {
+            TakeAnswer(e.xselection);
+            return true;
+        }
+        if (e.type == PropertyNotify && m_state == State::InPieces &&
+            e.xproperty.atom == m_property && e.xproperty.state == PropertyNewValue)
+        {
+            TakePiece();
+            return true;
+        }
+        return false;
+    }
+
+    // The clipboard changed hands: what came so far is no one's text now.
+    void OwnerChanged(bool formerOwnerAlive)
+    {
+        if (Finished())
+            return;
+        m_ownerSending = m_state == State::InPieces && formerOwnerAlive;
+        m_state = State::Failed;
+    }
+
+private:
+    void TakeAnswer(const XSelectionEvent& e)
+    {
+        if (e.property == None)
+        {
+            m_state = State::Refused;
+            return;
+        }
+        const PropertyHead head = ReadHead(m_display, m_window, m_property, m_prefix.BytesWanted());
+        // Deleting the property tells an INCR owner to send its first piece.
+        XDeleteProperty(m_display, m_window, m_property);
+        if (head.type == m_incr)
+        {
+            // Its value is at least the text's size.
+            long announced = 0;
+            if (head.format == 32 && head.bytes.size() >= sizeof(long))
+                std::copy_n(head.bytes.data(), sizeof(long), reinterpret_cast<char*>(&announced));
+            m_state = State::InPieces;
+            if (static_cast<unsigned long>(announced) > kClipboardTextLimit)
+                GiveUp();
+            return;
+        }
+        if (Add(head))
+            m_state = State::Done;
+    }
+
+    void TakePiece()
+    {
+        const PropertyHead head = ReadHead(m_display, m_window, m_property, m_prefix.BytesWanted());
+        XDeleteProperty(m_display, m_window, m_property);
+        if (!head.present)
+            m_state = State::Failed;
+        else if (head.size == 0)
+            m_state = State::Done;
+        else if (!Add(head))
+            GiveUp();
+    }
+
+    // A piece's text into the prefix; false when it cannot be the text asked for.
+    bool Add(const PropertyHead& head)
+    {
+        m_total += head.size;
+        if (!head.present || head.type != m_target || head.format != 8 ||
+            m_total > kClipboardTextLimit)
+        {
+            m_state = State::Failed;
+            return false;
+        }
+        // STRING is Latin-1, a character a byte.
+        m_prefix.Add(m_target == XA_STRING ? Utf8FromLatin1(head.bytes) : head.bytes);
+        return true;
+    }
+
+    void GiveUp()
+    {
+        m_state = State::Failed;
+        m_ownerSending = true;
+    }
+
+    ::Display* m_display;
+    ::Window m_window;
+    ::Atom m_selection;
+    ::Atom m_target;
+    ::Atom m_property;
+    ::Atom m_incr;
+    State m_state = State::AwaitingAnswer;
+    bool m_ownerSending = false;
+    std::size_t m_total = 0;
+    Utf8Prefix m_prefix;
+};
+
+} // namespace
+
+struct X11Host::SelectionReply
+{
+    enum class Kind : std::uint8_t
+    {
+        Text,
+        Refused,
+        NoText, // no answer in time, or not a text
+    };
+    Kind kind = Kind::NoText;
+    std::string text;
+};
+
+Bool X11Host::IsClipboardEvent(::Display*, XEvent* e, XPointer host)
+{
+    return e->xany.window == reinterpret_cast<const X11Host*>(host)->m_clipboardWindow;
+}
+
+bool X11Host::IsOwnerChange(const XEvent& e) const
+{
+    return m_fixesEvents >= 0 && e.type == m_fixesEvents + XFixesSelectionNotify;
+}
+
+// The events of the clipboard window the program's loop has not yet seen:
+// the owner's changes, late answers, our own selection's requests.
+void X11Host::TakeQueuedClipboardEvents()
+{
+    XEvent e;
+    while (XCheckIfEvent(m_display, &e, IsClipboardEvent, reinterpret_cast<XPointer>(this)))
+        HandleSelectionEvent(e);
+}
+
+// An answer that came after its request was given up on: the owner is
+// alive, and an INCR answer is drained so it is not left waiting.
+void X11Host::NoteLateReply(const XEvent& e)
+{
+    const ::Atom property = AtomOf(kClipboardProperty);
+    if (e.type == SelectionNotify && m_requestUnanswered)
+    {
+        m_requestUnanswered = false;
+        m_offer.reset();
+        if (e.xselection.property != property)
+            return;
+        const PropertyHead head = ReadHead(m_display, m_clipboardWindow, property, 0);
+        XDeleteProperty(m_display, m_clipboardWindow, property);
+        m_draining = head.type == AtomOf(kIncr);
+    }
+    else if (e.type == PropertyNotify && m_draining && e.xproperty.atom == property &&
+             e.xproperty.state == PropertyNewValue && DrainPiece())
+        m_draining = false;
+}
+
+// Deletes a piece of a transfer given up on, unread; true at the last.
+bool X11Host::DrainPiece()
+{
+    const ::Atom property = AtomOf(kClipboardProperty);
+    const PropertyHead head = ReadHead(m_display, m_clipboardWindow, property, 0);
+    XDeleteProperty(m_display, m_clipboardWindow, property);
+    return !head.present || head.size == 0;
+}
+
+// Waits on the clipboard window's events, which `handle` judges; the host's
+// own selection is answered meanwhile and every other event stays queued for
+// the program. False when the owner let the deadline pass, an end was asked
+// for, or the display went.
+bool X11Host::WaitOnClipboard(const std::function<WaitStep(const XEvent&)>& handle)
+{
+    long deadline = static_cast<long>(Milliseconds()) + kAnswerTimeoutMs;
+    for (;;)
+    {
+        // Sending what is buffered may read events in, which poll would not see.
+        if (Connected())
+            XFlush(m_display);
+        XEvent e;
+        while (Connected() &&
+               XCheckIfEvent(m_display, &e, IsClipboardEvent, reinterpret_cast<XPointer>(this)))
+        {
+            if (e.type == SelectionRequest || e.type == SelectionClear)
+            {
+                HandleSelectionEvent(e);
+                continue;
+            }
+            if (IsOwnerChange(e))
+                HandleSelectionEvent(e);
+            const WaitStep step = handle(e);
+            if (step == WaitStep::Finished)
+                return true;
+            if (step == WaitStep::Progress)
+                deadline = static_cast<long>(Milliseconds()) + kAnswerTimeoutMs;
+        }
+        if (m_ending || !Connected())
+            return false;
+        const long left = deadline - static_cast<long>(Milliseconds());
+        if (left <= 0)
+            return false;
+        PollDisplay(static_cast<int>(left));
+    }
+}
+
+// Whether a request may be sent now: not while the owner has not answered
+// the last one, and only once a transfer given up on is drained.
+bool X11Host::ReadyToAsk()
+{
+    if (m_requestUnanswered || m_ending)
+        return false;
+    if (m_draining)
+    {
+        const ::Atom property = AtomOf(kClipboardProperty);
+        const bool drained = WaitOnClipboard(
+            [&](const XEvent& e)
+            {
+                if (e.type != PropertyNotify || e.xproperty.atom != property ||
+                    e.xproperty.state != PropertyNewValue)
+                    return IsOwnerChange(e) ? WaitStep::Finished : WaitStep::Continue;
+                return DrainPiece() ? WaitStep::Finished : WaitStep::Progress;
+            });
+        m_draining = false;
+        if (!drained && m_ending)
+            return false;
+    }
+    return Connected() && !m_ending;
+}
+
+X11Host::SelectionReply X11Host::ReadSelection(::Atom target)
+{
+    const ::Window window = ClipboardWindow();
+    const ::Atom property = AtomOf(kClipboardProperty);
+    XDeleteProperty(m_display, window, property);
+    XConvertSelection(m_display, AtomOf(kClipboard), target, property, window, m_serverTime);
+    TextTransfer transfer(m_display, window, AtomOf(kClipboard), target, property, AtomOf(kIncr));
+    const bool finished = WaitOnClipboard(
+        [&](const XEvent& e)
+        {
+            if (IsOwnerChange(e))
+                transfer.OwnerChanged(
+                    reinterpret_cast<const XFixesSelectionNotifyEvent&>(e).subtype ==
+                    XFixesSetSelectionOwnerNotify);
+            else if (!transfer.Take(e))
+                return WaitStep::Continue;
+            return transfer.Finished() ? WaitStep::Finished : WaitStep::Progress;
+        });
+    if (!finished)
+    {
+        m_requestUnanswered = transfer.Current() == TextTransfer::State::AwaitingAnswer;
+        m_draining = transfer.Current() == TextTransfer::State::InPieces;
+        return {};
+    }
+    m_draining = transfer.OwnerSending();
+    switch (transfer.Current())
+    {
+    case TextTransfer::State::Done:
+        return {SelectionReply::Kind::Text, transfer.Text()};
+    case TextTransfer::State::Refused:
+        return {SelectionReply::Kind::Refused, {}};
+    default:
+        return {};
+    }
+}
+
+std::optional<std::string> X11Host::ClipboardText()
+{
+    if (!Connected())
+        return m_clipboardOwned ? std::optional<std::string>(m_clipboardText) : std::nullopt;
+    ClipboardWindow();
+    // A round trip, after which the owner's changes before it are queued.
+    const ::Window owner = XGetSelectionOwner(m_display, AtomOf(kClipboard));
+    if (owner == None)
+        return std::nullopt;
+    if (owner == m_clipboardWindow && m_clipboardOwned)
+        return m_clipboardText;
+    TakeQueuedClipboardEvents();
+    if (!ReadyToAsk())
+        return std::nullopt;
+    SelectionReply reply = ReadSelection(AtomOf(kUtf8String));
+    if (reply.kind == SelectionReply::Kind::Refused && ReadyToAsk())
+        reply = ReadSelection(XA_STRING);
+    if (reply.kind != SelectionReply::Kind::Text)
+        return std::nullopt;
+    return std::move(reply.text);
+}
+
+std::optional<std::vector<::Atom>> X11Host::ReadTargets()
+{
+    const ::Window window = ClipboardWindow();
+    const ::Atom property = AtomOf(kClipboardProperty);
+    XDeleteProperty(m_display, window, property);
+    XConvertSelection(m_display, AtomOf(kClipboard), AtomOf(kTargets), property, window,
+                      m_serverTime);
+    std::optional<std::vector<::Atom>> targets;
+    const bool answered = WaitOnClipboard(
+        [&](const XEvent& e)
+        {
+            if (e.type != SelectionNotify ||
+                !Answers(e.xselection, window, AtomOf(kClipboard), AtomOf(kTargets), property))
+                return IsOwnerChange(e) ? WaitStep::Finished : WaitStep::Continue;
+            if (e.xselection.property == None)
+                return WaitStep::Finished;
+            const PropertyHead head =
+                ReadHead(m_display, window, property, kTargetsRead * sizeof(std::uint32_t));
+            XDeleteProperty(m_display, window, property);
+            // A list long enough for INCR pieces is no owner's: it is left
+            // to the owner's own timeout.
+            if (head.type == XA_ATOM && head.format == 32)
+            {
+                const auto* atoms = reinterpret_cast<const ::Atom*>(head.bytes.data());
+                targets.emplace(atoms, atoms + head.bytes.size() / sizeof(::Atom));
+            }
+            return WaitStep::Finished;
+        });
+    if (!answered)
+        m_requestUnanswered = !m_ending && Connected();
+    return targets;
+}
+
+Host::ClipboardOffer X11Host::OfferedOnClipboard()
+{
+    if (!Connected())
+        return m_clipboardOwned ? ClipboardOffer::OwnText : ClipboardOffer::Nothing;
+    ClipboardWindow();
+    const ::Window owner = XGetSelectionOwner(m_display, AtomOf(kClipboard));
+    if (owner == None)
+        return ClipboardOffer::Nothing;
+    if (owner == m_clipboardWindow && m_clipboardOwned)
+        return ClipboardOffer::OwnText;
+    TakeQueuedClipboardEvents();
+    if (m_offer && m_offerOwner == owner)
+        return *m_offer;
+    // An owner that does not answer offers nothing a paste could take.
+    if (!ReadyToAsk())
+        return ClipboardOffer::Nothing;
+    const std::optional<std::vector<::Atom>> targets = ReadTargets();
+    ClipboardOffer offer = ClipboardOffer::Unknown; // an old owner without TARGETS
+    if (targets)
+    {
+        const auto text = [&](::Atom a)
+        { return a == AtomOf(kUtf8String) || a == XA_STRING || a == AtomOf(kText); };
+        offer = std::ranges::any_of(*targets, text) ? ClipboardOffer::OtherText
+                                                    : ClipboardOffer::Nothing;
+    }
+    else if (m_requestUnanswered || m_ending)
+        offer = ClipboardOffer::Nothing;
+    m_offer = offer;
+    m_offerOwner = owner;
+    return offer;
+}
+
+} // namespace orva::host
