@@ -7,7 +7,7 @@ GetClipboardData as far as the window system keeps another program's text:
 its first 4096 UTF-16 units. Every wait has a deadline; the server and the
 programs end with the test.
 
-  clipboard_test.py --probe P --work DIR
+  clipboard_test.py --probe P --flood P --work DIR
 """
 
 import argparse
@@ -68,6 +68,25 @@ def copied_by_the_window_system(x, probe):
             raise Failure("the probe still thinks it owns the clipboard after xclip took it")
 
 
+def flooded_with_requests(x, probe, flood):
+    """The probe copies; another client floods it with MULTIPLE, targets no
+    one knows, requests naming no property and requestors gone before the
+    answer: each is answered or refused, and the text still comes after."""
+    owner = x.start([probe, "set", WORD])
+    wait_until("the probe to own the clipboard",
+               lambda: True if xclip_out(x, "TARGETS")[0] == 0 else None, DEADLINE)
+    done = subprocess.run([flood, WORD], env=x.environment(), capture_output=True,
+                          timeout=DEADLINE * 3)
+    if done.returncode != 0:
+        raise Failure(f"under a flood of requests: {done.stderr.decode().strip()} "
+                      f"(status {done.returncode})")
+    if owner.poll() is not None:
+        raise Failure(f"the probe ended with status {owner.returncode} under the flood")
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=b"taken",
+                   env=x.environment(), timeout=DEADLINE, check=True)
+    owner.wait(DEADLINE)
+
+
 def copied_by_another_program(x, probe):
     """xclip copies, the probe reads through GetClipboardData."""
     for text in (WORD, VERSE, LONG_VERSE):
@@ -84,6 +103,7 @@ def copied_by_another_program(x, probe):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--probe", required=True)
+    parser.add_argument("--flood", required=True)
     parser.add_argument("--work", required=True)
     options = parser.parse_args()
     end_on_signals()
@@ -93,6 +113,7 @@ def main():
     try:
         x = XServer(640, 480, os.path.join(options.work, "x.log"))
         copied_by_the_window_system(x, options.probe)
+        flooded_with_requests(x, options.probe, options.flood)
         copied_by_another_program(x, options.probe)
     except (Failure, Timeout, RuntimeError, subprocess.SubprocessError) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
