@@ -7,7 +7,8 @@ resident after it against before. Each figure is the median of a few runs
 of bench/clipboard_paste_figures, each a fresh process, on an X server of
 its own. RSS +KB is what the first paste leaves resident (with the code and
 buffers any paste brings in), again +KB what a second paste of the same
-text adds. Optionally (--owner, --program), the time a calculator takes to end
+text adds, all CPU ms the CPU time of both pastes and of the host's stop,
+which drains what the owner still sends. Optionally (--owner, --program), the time a calculator takes to end
 on SIGTERM with 30 pastes queued behind an owner that never answers.
 
   clipboard_figures.py --build before=DIR --build after=DIR [--owner P]
@@ -32,6 +33,20 @@ LETTERS = "".join(chr(c) for c in range(0x05D0, 0x05EB)).encode()
 
 def text_of(size):
     return (LETTERS * (size // len(LETTERS) + 1))[:size]
+
+
+def offer(x, text):
+    """xclip owning the clipboard with `text`, until killed."""
+    xclip = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", "clipboard"],
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL, env=x.environment())
+    xclip.stdin.write(text)
+    xclip.stdin.close()
+    targets = ["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"]
+    wait_until("xclip to own the clipboard",
+               lambda: True if subprocess.run(targets, env=x.environment(), capture_output=True,
+                                              timeout=60).returncode == 0 else None, 60)
+    return xclip
 
 
 def figures(x, build):
@@ -78,17 +93,17 @@ def main():
     x = XServer(640, 480, "/tmp/clipboard_figures_x.log")
     try:
         print(f"{'clipboard':>9} {'build':>7} {'menu ms':>8} {'paste ms':>9} {'CPU ms':>7} "
-              f"{'RSS +KB':>8} {'again +KB':>9} {'units':>8}")
+              f"{'RSS +KB':>8} {'again +KB':>9} {'units':>8} {'all CPU ms':>10}")
         for name, size in SIZES:
             for label, build in builds:
                 # A fresh owner each time: one build may leave it hung.
-                if size:
-                    subprocess.run(["xclip", "-i", "-selection", "clipboard"],
-                                   input=text_of(size), env=x.environment(), timeout=60,
-                                   check=True)
-                menu, wall, cpu, first, again, units, _ = figures(x, build)
+                owner = offer(x, text_of(size)) if size else None
+                menu, wall, cpu, first, again, units, _, everything = figures(x, build)
+                if owner is not None:
+                    owner.kill()
+                    owner.wait()
                 print(f"{name:>9} {label:>7} {menu:8.2f} {wall:9.2f} {cpu:7.2f} "
-                      f"{first:8.0f} {again:9.0f} {units:8.0f}", flush=True)
+                      f"{first:8.0f} {again:9.0f} {units:8.0f} {everything:10.2f}", flush=True)
         if options.owner:
             for label, build in builds:
                 seconds = end_with_queued_pastes(x, os.path.join(build, "app", "orvanume"),

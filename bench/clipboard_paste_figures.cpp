@@ -4,8 +4,9 @@
 // asks it), then the paste itself (OpenClipboard, GetClipboardData of
 // CF_UNICODETEXT, CloseClipboard): its wall time, its CPU time, and how much
 // more memory is resident after it, and after a second paste of the same
-// text. One line of numbers:
-//   menu_ms paste_wall_ms paste_cpu_ms first_rss_kb second_rss_kb units offered
+// text, and the CPU time of both pastes and the host's stop, which drains
+// what the owner still sends. One line of numbers:
+//   menu_ms paste_wall_ms paste_cpu_ms first_rss_kb second_rss_kb units offered all_cpu_ms
 #include "host/desktop_host.h"
 
 #include <windows.h>
@@ -80,13 +81,16 @@ int main()
 
     // The first paste also brings in the code and the buffers a paste uses;
     // the second shows what stays of a text.
+    const double cpuBefore = CpuMs();
     const Paste first = PasteOnce();
     const long afterFirst = ResidentKb();
-    const Paste second = PasteOnce();
+    PasteOnce();
     const long afterSecond = ResidentKb();
-    std::printf("%.2f %.2f %.2f %ld %ld %zu %d\n", menu, first.wallMs, first.cpuMs,
-                afterFirst - before, afterSecond - afterFirst, first.units, offered ? 1 : 0);
-    (void)second;
+    // Stopping the host finishes what the owner still sends.
     orva::host::StopDesktopHost();
+    const double cpuAll = CpuMs() - cpuBefore;
+    std::printf("%.2f %.2f %.2f %ld %ld %zu %d %.2f\n", menu, first.wallMs, first.cpuMs,
+                afterFirst - before, afterSecond - afterFirst, first.units, offered ? 1 : 0,
+                cpuAll);
     return 0;
 }

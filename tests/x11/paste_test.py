@@ -95,23 +95,36 @@ class Calculator:
 
 
 def large_texts_from_xclip(x, program, work):
-    """1, 10 and 50 MB of letters: the word takes the first 32, and xclip
-    still answers afterwards."""
+    """1, 10 and 50 MB of letters: the word takes the first 32, and xclip,
+    its pieces all taken, ends once the word is copied."""
     for megabytes in (1, 10, 50):
         name = f"xclip_{megabytes}mb"
         text = letters(megabytes << 19).encode()  # two bytes a letter
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text,
-                       env=x.environment(), timeout=DEADLINE, check=True)
+        # Without -quiet xclip forks; with it, it stays and ends when it loses the clipboard.
+        xclip = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", "clipboard"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, env=x.environment())
+        xclip.stdin.write(text)
+        xclip.stdin.close()
+        wait_until(f"{name}: xclip to own the clipboard",
+                   lambda: True if subprocess.run(
+                       ["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"],
+                       env=x.environment(), capture_output=True,
+                       timeout=DEADLINE).returncode == 0 else None, DEADLINE)
         c = Calculator(x, program, work, name)
         try:
             c.paste()
-            targets = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"],
-                                     env=x.environment(), capture_output=True, timeout=DEADLINE)
-            if targets.returncode != 0:
-                raise Failure(f"{name}: xclip no longer answers after the paste")
             c.word_becomes(letters(MAX_LETTERS))
+            try:
+                xclip.wait(DEADLINE)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"{name}: xclip still runs after losing the clipboard, "
+                              "held by a transfer the calculator left unfinished")
         finally:
             c.end()
+            if xclip.poll() is None:
+                xclip.kill()
+                xclip.wait()
 
 
 # How each bad owner ends: whether it is left with pieces it still sends.

@@ -4,10 +4,12 @@
 // pieces: the INCR property is deleted to start them, each piece is taken on
 // its PropertyNotify(NewValue) of the host's own property and window and
 // deleted, and the empty piece ends the text. Of the text only the start a
-// paste can use is kept (clipboard_prefix.h), scanned as it arrives; the
-// rest is deleted unread. The owner has a second for its answer and a second
-// for each piece after the last; a text that stops, comes in the wrong type
-// or format, or grows past kClipboardTextLimit gives no text at all.
+// paste can use is kept (clipboard_prefix.h), scanned as it arrives; once
+// that is whole the paste has its text, and the pieces still to come are
+// deleted unread as the program's loop sees them. The owner has a second
+// for its answer and a second for each piece after the last; a text that
+// stops before its start is whole, comes in the wrong type or format, or is
+// announced or found larger than kClipboardTextLimit gives no text at all.
 //
 // The waits answer the host's own selection and watch the end signals; a
 // request the owner never answers is not sent again until the clipboard
@@ -161,6 +163,12 @@ private:
             m_state = State::Done;
         else if (!Add(head))
             GiveUp();
+        else if (m_prefix.Full())
+        {
+            // The rest is drained as it comes, without the program waiting on it.
+            m_state = State::Done;
+            m_ownerSending = true;
+        }
     }
 
     // A piece's text into the prefix; false when it cannot be the text asked for.
@@ -262,7 +270,7 @@ bool X11Host::DrainPiece()
 // own selection is answered meanwhile and every other event stays queued for
 // the program. False when the owner let the deadline pass, an end was asked
 // for, or the display went.
-bool X11Host::WaitOnClipboard(const std::function<WaitStep(const XEvent&)>& handle)
+bool X11Host::WaitOnClipboard(const std::function<WaitStep(const XEvent&)>& handle, bool endStops)
 {
     long deadline = static_cast<long>(Milliseconds()) + kAnswerTimeoutMs;
     for (;;)
@@ -287,7 +295,7 @@ bool X11Host::WaitOnClipboard(const std::function<WaitStep(const XEvent&)>& hand
             if (step == WaitStep::Progress)
                 deadline = static_cast<long>(Milliseconds()) + kAnswerTimeoutMs;
         }
-        if (m_ending || !Connected())
+        if ((m_ending && endStops) || !Connected())
             return false;
         const long left = deadline - static_cast<long>(Milliseconds());
         if (left <= 0)
@@ -296,27 +304,32 @@ bool X11Host::WaitOnClipboard(const std::function<WaitStep(const XEvent&)>& hand
     }
 }
 
+// Drains the rest of a transfer, until its last piece, the owner's change, a
+// second without a piece, or (when `endStops`) an end asked for.
+void X11Host::FinishDraining(bool endStops)
+{
+    if (!m_draining || !Connected())
+        return;
+    const ::Atom property = AtomOf(kClipboardProperty);
+    WaitOnClipboard(
+        [&](const XEvent& e)
+        {
+            if (e.type != PropertyNotify || e.xproperty.atom != property ||
+                e.xproperty.state != PropertyNewValue)
+                return IsOwnerChange(e) ? WaitStep::Finished : WaitStep::Continue;
+            return DrainPiece() ? WaitStep::Finished : WaitStep::Progress;
+        },
+        endStops);
+    m_draining = false;
+}
+
 // Whether a request may be sent now: not while the owner has not answered
 // the last one, and only once a transfer given up on is drained.
 bool X11Host::ReadyToAsk()
 {
     if (m_requestUnanswered || m_ending)
         return false;
-    if (m_draining)
-    {
-        const ::Atom property = AtomOf(kClipboardProperty);
-        const bool drained = WaitOnClipboard(
-            [&](const XEvent& e)
-            {
-                if (e.type != PropertyNotify || e.xproperty.atom != property ||
-                    e.xproperty.state != PropertyNewValue)
-                    return IsOwnerChange(e) ? WaitStep::Finished : WaitStep::Continue;
-                return DrainPiece() ? WaitStep::Finished : WaitStep::Progress;
-            });
-        m_draining = false;
-        if (!drained && m_ending)
-            return false;
-    }
+    FinishDraining(true);
     return Connected() && !m_ending;
 }
 

@@ -56,6 +56,8 @@ X11Host::~X11Host()
         g_open = nullptr;
     if (!Connected())
         return;
+    // An owner still sending pieces of a text pasted is not left waiting.
+    FinishDraining(false);
     for (auto& [id, s] : m_surfaces)
     {
         XDestroyWindow(m_display, s->window);

@@ -222,7 +222,9 @@ private:
         Progress, // a piece came: the deadline starts again
         Finished,
     };
-    bool WaitOnClipboard(const std::function<WaitStep(const XEvent&)>& handle);
+    bool WaitOnClipboard(const std::function<WaitStep(const XEvent&)>& handle,
+                         bool endStops = true);
+    void FinishDraining(bool endStops);
     struct SelectionReply;
     SelectionReply ReadSelection(::Atom target);
     std::optional<std::vector<::Atom>> ReadTargets();
