@@ -31,7 +31,10 @@ namespace orva::host
         // Told each time the clipboard changes hands, so what its owner
         // offers is asked once per owner.
         int errors = 0;
-        if (XFixesQueryExtension(m_display, &m_fixesEvents, &errors))
+        int major = 1; // the version selection events came in
+        int minor = 0;
+        if (XFixesQueryExtension(m_display, &m_fixesEvents, &errors) &&
+            XFixesQueryVersion(m_display, &major, &minor))
             XFixesSelectSelectionInput(m_display, m_clipboardWindow, AtomOf(kClipboard),
                                        XFixesSetSelectionOwnerNotifyMask |
                                            XFixesSelectionWindowDestroyNotifyMask |

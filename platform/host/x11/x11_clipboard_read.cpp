@@ -325,8 +325,12 @@ void X11Host::FinishDraining(bool endStops)
 
 // Whether a request may be sent now: not while the owner has not answered
 // the last one, and only once a transfer given up on is drained.
-bool X11Host::ReadyToAsk()
+bool X11Host::ReadyToAsk(::Window owner)
 {
+    // Another owner, even where XFixes did not say so, is asked afresh.
+    if (owner != m_askedOwner)
+        m_requestUnanswered = false;
+    m_askedOwner = owner;
     if (m_requestUnanswered || m_ending)
         return false;
     FinishDraining(true);
@@ -381,10 +385,10 @@ std::optional<std::string> X11Host::ClipboardText()
     if (owner == m_clipboardWindow && m_clipboardOwned)
         return m_clipboardText;
     TakeQueuedClipboardEvents();
-    if (!ReadyToAsk())
+    if (!ReadyToAsk(owner))
         return std::nullopt;
     SelectionReply reply = ReadSelection(AtomOf(kUtf8String));
-    if (reply.kind == SelectionReply::Kind::Refused && ReadyToAsk())
+    if (reply.kind == SelectionReply::Kind::Refused && ReadyToAsk(owner))
         reply = ReadSelection(XA_STRING);
     if (reply.kind != SelectionReply::Kind::Text)
         return std::nullopt;
@@ -410,8 +414,8 @@ std::optional<std::vector<::Atom>> X11Host::ReadTargets()
             const PropertyHead head =
                 ReadHead(m_display, window, property, kTargetsRead * sizeof(std::uint32_t));
             XDeleteProperty(m_display, window, property);
-            // A list long enough for INCR pieces is no owner's: it is left
-            // to the owner's own timeout.
+            // A list long enough for INCR pieces is no owner's: drained, not read.
+            m_draining = head.type == AtomOf(kIncr);
             if (head.type == XA_ATOM && head.format == 32)
             {
                 const auto* atoms = reinterpret_cast<const ::Atom*>(head.bytes.data());
@@ -438,7 +442,7 @@ Host::ClipboardOffer X11Host::OfferedOnClipboard()
     if (m_offer && m_offerOwner == owner)
         return *m_offer;
     // An owner that does not answer offers nothing a paste could take.
-    if (!ReadyToAsk())
+    if (!ReadyToAsk(owner))
         return ClipboardOffer::Nothing;
     const std::optional<std::vector<::Atom>> targets = ReadTargets();
     ClipboardOffer offer = ClipboardOffer::Unknown; // an old owner without TARGETS

@@ -215,7 +215,7 @@ private:
     void NoteLateReply(const XEvent& e);
     bool DrainPiece();
     void TakeQueuedClipboardEvents();
-    bool ReadyToAsk();
+    bool ReadyToAsk(::Window owner);
     enum class WaitStep : std::uint8_t
     {
         Continue,
@@ -255,6 +255,7 @@ private:
     // until it answers or the clipboard changes hands, so pastes do not
     // queue up behind an owner that hangs.
     bool m_requestUnanswered = false;
+    ::Window m_askedOwner = 0;
     // An INCR transfer given up on, whose pieces are still deleted as they
     // come so that the owner is not left waiting.
     bool m_draining = false;
