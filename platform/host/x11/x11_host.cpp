@@ -22,6 +22,7 @@ namespace orva::host
 namespace
 {
 
+// The names the server knows the atoms by, in the order of X11Host::AtomName.
 #define ORVA_X11_ATOM_NAME(name, text) text,
 constexpr const char* kAtomNames[] = {ORVA_X11_ATOMS(ORVA_X11_ATOM_NAME)};
 #undef ORVA_X11_ATOM_NAME

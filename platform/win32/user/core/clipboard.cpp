@@ -133,8 +133,8 @@ void AdoptDesktopText(std::optional<std::string> text)
 }
 
 // The desktop is asked once a session, and at every call made with the
-// clipboard closed.
-bool DesktopAskedThisSession()
+// clipboard closed; a call that is to ask counts as asking.
+bool DesktopAlreadyAsked()
 {
     Clipboard& s = State();
     if (s.open && s.askedDesktopThisSession)
@@ -156,7 +156,7 @@ void SyncWith(std::optional<std::string> text)
 // looks at it.
 void SyncWithDesktop()
 {
-    if (!DesktopAskedThisSession())
+    if (!DesktopAlreadyAsked())
         SyncWith(orva::host::ActiveHost().ClipboardText());
 }
 
@@ -340,7 +340,7 @@ BOOL WINAPI IsClipboardFormatAvailable(UINT format)
         switch (orva::host::ActiveHost().OfferedOnClipboard())
         {
         case Offer::Nothing:
-            DesktopAskedThisSession();
+            DesktopAlreadyAsked();
             SyncWith(std::nullopt);
             return FALSE;
         case Offer::OtherText:
