@@ -168,11 +168,13 @@ def bad_owners(x, program, owner_path, work):
 
 
 def pieces_of_every_size(x, program, owner_path, work):
-    """INCR pieces of one byte, of half a letter, and of 64 KiB: the word
-    takes the first letters, and the owner is never left waiting."""
+    """INCR pieces of one byte (half a letter), of three (a letter and a
+    half) and of 64 KiB: the word takes the first letters, and the owner is
+    never left waiting for the rest."""
     failures = []
-    for piece in (1, 3, 65536):
-        owner = Owner(x, owner_path, "incr", 200000 if piece > 3 else 200, piece)
+    # (piece, text) in bytes: a short text for the small pieces keeps their round trips few.
+    for piece, size in ((1, 200), (3, 200), (65536, 200000)):
+        owner = Owner(x, owner_path, "incr", size, piece)
         c = Calculator(x, program, work, f"pieces_of_{piece}")
         try:
             c.paste()
