@@ -3,11 +3,12 @@
 //
 //   selection_flood TEXT
 //
-// It sends, many times over, requests for MULTIPLE, for targets no owner
-// knows, for UTF8_STRING naming no property (as obsolete clients do, when
-// the target's name serves), and from windows destroyed before the answer
-// can come. Every request from a live window must get one answer, refused
-// or right; then an ordinary request must still give TEXT. Says what went
+// It sends, many times over, requests for MULTIPLE (UTF8_STRING and a
+// target no owner knows), for that unknown target alone, for UTF8_STRING
+// naming no property (as obsolete clients do, when the target's name
+// serves), and from windows destroyed before the answer can come. Every
+// request from a live window must get one answer, refused or right; then an
+// ordinary request must still give TEXT. Says what went
 // wrong on standard error and ends with status 1 then; 0 when all was well.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -67,6 +69,26 @@ std::string Property(::Display* d, ::Window window, ::Atom property)
     return value;
 }
 
+std::vector<::Atom> Pairs(::Display* d, ::Window window, ::Atom property)
+{
+    ::Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<::Atom> atoms;
+    if (XGetWindowProperty(d, window, property, 0, 64, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr)
+    {
+        if (format == 32)
+            atoms.assign(reinterpret_cast<const ::Atom*>(data),
+                         reinterpret_cast<const ::Atom*>(data) + count);
+        XFree(data);
+    }
+    return atoms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -85,33 +107,40 @@ int main(int argc, char** argv)
     const ::Atom pairs = XInternAtom(d, "FLOOD_PAIRS", False);
     const ::Atom property = XInternAtom(d, "FLOOD_ANSWER", False);
     const ::Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-    const ::Atom pair[] = {utf8, property};
+    const ::Atom oddAnswer = XInternAtom(d, "FLOOD_ODD_ANSWER", False);
+    const ::Atom asked[] = {utf8, property, odd, oddAnswer};
     XChangeProperty(d, window, pairs, XInternAtom(d, "ATOM_PAIR", False), 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(pair), 2);
+                    reinterpret_cast<const unsigned char*>(asked), 4);
 
-    int asked = 0;
+    int requests = 0;
     for (int round = 0; round < kRounds; ++round)
     {
         XConvertSelection(d, clipboard, multiple, pairs, window, CurrentTime);
         XConvertSelection(d, clipboard, odd, property, window, CurrentTime);
         XConvertSelection(d, clipboard, utf8, None, window, CurrentTime);
-        asked += 3;
+        requests += 3;
         const ::Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
         XConvertSelection(d, clipboard, utf8, property, gone, CurrentTime);
         XDestroyWindow(d, gone);
     }
     int failures = 0;
-    for (int answer = 0; answer < asked; ++answer)
+    for (int answer = 0; answer < requests; ++answer)
     {
         XEvent e;
         if (!NextAnswer(d, window, e))
         {
-            std::fprintf(stderr, "%d of %d requests were never answered\n", asked - answer, asked);
+            std::fprintf(stderr, "%d of %d requests were never answered\n", requests - answer,
+                         requests);
             return 1;
         }
         const XSelectionEvent& s = e.xselection;
-        const bool refusable = s.target == multiple || s.target == odd;
-        if (refusable && s.property != None)
+        if (s.target == odd && s.property != None)
+            ++failures;
+        // Each pair is answered, and the one refused has its target made None.
+        if (s.target == multiple &&
+            (s.property != pairs ||
+             Pairs(d, window, pairs) != std::vector<::Atom>{utf8, property, None, oddAnswer} ||
+             Property(d, window, property) != wanted))
             ++failures;
         // Old clients name no property: the answer comes on the target's name.
         if (s.target == utf8 && (s.property != utf8 || Property(d, window, utf8) != wanted))
@@ -119,7 +148,7 @@ int main(int argc, char** argv)
     }
     if (failures != 0)
     {
-        std::fprintf(stderr, "%d of %d answers were wrong\n", failures, asked);
+        std::fprintf(stderr, "%d of %d answers were wrong\n", failures, requests);
         return 1;
     }
     XEvent e;

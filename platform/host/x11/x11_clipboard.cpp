@@ -1,10 +1,11 @@
 // The clipboard on X: the CLIPBOARD selection. Setting text makes a small
 // unmapped window of the host the selection's owner, which answers the
-// targets of its table until another client takes the selection or the
-// program ends. Each request costs one reply of the program's own small
-// text: a flood of them, a requestor gone before its answer (whose errors
-// the host ignores), an obsolete client naming no property or a target the
-// table lacks (MULTIPLE among them) leave nothing behind.
+// targets of its table, and MULTIPLE of them, until another client takes the
+// selection or the program ends. Each request costs one reply of the
+// program's own small text, or a bounded list of them: a flood of them, a
+// requestor gone before its answer (whose errors the host ignores), an
+// obsolete client naming no property or a target the table lacks leave
+// nothing behind.
 #include "x11_host.h"
 
 #include "latin1_text.h"
@@ -102,7 +103,7 @@ template <typename Item> std::string BytesOf(const Item* items, std::size_t coun
 
 X11Host::Encoded X11Host::TargetsAnswer() const
 {
-    std::vector<::Atom> targets;
+    std::vector<::Atom> targets{AtomOf(kMultiple)};
     for (const TargetEncoder& t : ClipboardTargets())
         targets.push_back(AtomOf(t.target));
     return {XA_ATOM, 32, BytesOf(targets.data(), targets.size())};
@@ -124,6 +125,58 @@ X11Host::Encoded X11Host::Latin1Answer() const
     return {XA_STRING, 8, Latin1FromUtf8(m_clipboardText)};
 }
 
+// Writes the answer for `target` on the requestor's `property`; false when
+// the table has no such target, or its answer would not fit one request (the
+// program's texts are a number and a word: no INCR is sent).
+bool X11Host::WriteAnswer(::Window requestor, ::Atom target, ::Atom property)
+{
+    for (const TargetEncoder& t : ClipboardTargets())
+    {
+        if (AtomOf(t.target) != target)
+            continue;
+        const Encoded answer = (this->*t.encode)();
+        if (answer.bytes.size() + 64 >= static_cast<std::size_t>(XMaxRequestSize(m_display)) * 4)
+            return false;
+        const std::size_t itemSize = answer.format == 32 ? sizeof(long) : 1;
+        XChangeProperty(m_display, requestor, property, answer.type, answer.format, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(answer.bytes.data()),
+                        static_cast<int>(answer.bytes.size() / itemSize));
+        return true;
+    }
+    return false;
+}
+
+// MULTIPLE: the requestor's property lists pairs of target and property;
+// each is answered, and a pair refused has its target replaced by None, as
+// ICCCM says. A list past kMultiplePairs pairs is refused whole, so one
+// request costs a bounded amount.
+bool X11Host::AnswerMultiple(::Window requestor, ::Atom property)
+{
+    constexpr long kMultiplePairs = 64;
+    ::Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, requestor, property, 0, kMultiplePairs * 2, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) != Success ||
+        data == nullptr)
+        return false;
+    std::vector<::Atom> pairs(reinterpret_cast<const ::Atom*>(data),
+                              reinterpret_cast<const ::Atom*>(data) + (format == 32 ? count : 0));
+    XFree(data);
+    if (after != 0 || pairs.empty() || pairs.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i < pairs.size(); i += 2)
+        if (pairs[i] == AtomOf(kMultiple) || pairs[i + 1] == None ||
+            !WriteAnswer(requestor, pairs[i], pairs[i + 1]))
+            pairs[i] = None;
+    XChangeProperty(m_display, requestor, property, type, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(pairs.data()),
+                    static_cast<int>(pairs.size()));
+    return true;
+}
+
 void X11Host::AnswerSelectionRequest(const XSelectionRequestEvent& request)
 {
     XEvent reply{};
@@ -132,28 +185,23 @@ void X11Host::AnswerSelectionRequest(const XSelectionRequestEvent& request)
     reply.xselection.selection = request.selection;
     reply.xselection.target = request.target;
     reply.xselection.time = request.time;
-    // Old clients name no property: the target's name serves.
-    const ::Atom property = request.property != None ? request.property : request.target;
     reply.xselection.property = None;
     if (m_clipboardOwned && request.selection == AtomOf(kClipboard))
-        for (const TargetEncoder& t : ClipboardTargets())
+    {
+        if (request.target == AtomOf(kMultiple))
         {
-            if (AtomOf(t.target) != request.target)
-                continue;
-            const Encoded answer = (this->*t.encode)();
-            // An answer that would not fit one request is refused rather than
-            // sent in INCR pieces: the program's texts are a number and a word.
-            if (answer.bytes.size() + 64 >=
-                static_cast<std::size_t>(XMaxRequestSize(m_display)) * 4)
-                break;
-            const std::size_t itemSize = answer.format == 32 ? sizeof(long) : 1;
-            XChangeProperty(m_display, request.requestor, property, answer.type, answer.format,
-                            PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(answer.bytes.data()),
-                            static_cast<int>(answer.bytes.size() / itemSize));
-            reply.xselection.property = property;
-            break;
+            // The list of pairs is the property: there is none to fall back on.
+            if (request.property != None && AnswerMultiple(request.requestor, request.property))
+                reply.xselection.property = request.property;
         }
+        else
+        {
+            // Old clients name no property: the target's name serves.
+            const ::Atom property = request.property != None ? request.property : request.target;
+            if (WriteAnswer(request.requestor, request.target, property))
+                reply.xselection.property = property;
+        }
+    }
     XSendEvent(m_display, request.requestor, False, NoEventMask, &reply);
 }
 

@@ -92,6 +92,7 @@ public:
     ATOM(kUtf8String, "UTF8_STRING")                                                               \
     ATOM(kClipboard, "CLIPBOARD")                                                                  \
     ATOM(kTargets, "TARGETS")                                                                      \
+    ATOM(kMultiple, "MULTIPLE")                                                                    \
     ATOM(kString, "STRING")                                                                        \
     ATOM(kTimestamp, "TIMESTAMP")                                                                  \
     ATOM(kText, "TEXT")                                                                            \
@@ -210,6 +211,8 @@ private:
     ::Window ClipboardWindow();
     bool HandleSelectionEvent(const XEvent& e);
     void AnswerSelectionRequest(const XSelectionRequestEvent& request);
+    bool WriteAnswer(::Window requestor, ::Atom target, ::Atom property);
+    bool AnswerMultiple(::Window requestor, ::Atom property);
     static Bool IsClipboardEvent(::Display* display, XEvent* e, XPointer host);
     bool IsOwnerChange(const XEvent& e) const;
     void NoteLateReply(const XEvent& e);
