@@ -33,6 +33,38 @@ inline constexpr EventKind kFocusOutEvent = EventKind::FocusOut;
 namespace orva::host
 {
 
+// The atoms the host uses: each one's name in X11Host::AtomName and the
+// string the server knows it by.
+#define ORVA_X11_ATOMS(ATOM)                                                                       \
+    ATOM(kWmProtocols, "WM_PROTOCOLS")                                                             \
+    ATOM(kWmDeleteWindow, "WM_DELETE_WINDOW")                                                      \
+    ATOM(kWmState, "WM_STATE")                                                                     \
+    ATOM(kNetWmPing, "_NET_WM_PING")                                                               \
+    ATOM(kNetWmPid, "_NET_WM_PID")                                                                 \
+    ATOM(kNetWmName, "_NET_WM_NAME")                                                               \
+    ATOM(kNetWmIcon, "_NET_WM_ICON")                                                               \
+    ATOM(kNetWmWindowType, "_NET_WM_WINDOW_TYPE")                                                  \
+    ATOM(kNetWmWindowTypeNormal, "_NET_WM_WINDOW_TYPE_NORMAL")                                     \
+    ATOM(kNetWmWindowTypeDialog, "_NET_WM_WINDOW_TYPE_DIALOG")                                     \
+    ATOM(kNetWmWindowTypePopupMenu, "_NET_WM_WINDOW_TYPE_POPUP_MENU")                              \
+    ATOM(kNetWmState, "_NET_WM_STATE")                                                             \
+    ATOM(kNetWmStateSkipTaskbar, "_NET_WM_STATE_SKIP_TASKBAR")                                     \
+    ATOM(kNetWmMoveResize, "_NET_WM_MOVERESIZE")                                                   \
+    ATOM(kNetActiveWindow, "_NET_ACTIVE_WINDOW")                                                   \
+    ATOM(kNetSupported, "_NET_SUPPORTED")                                                          \
+    ATOM(kMotifWmHints, "_MOTIF_WM_HINTS")                                                         \
+    ATOM(kUtf8String, "UTF8_STRING")                                                               \
+    ATOM(kClipboard, "CLIPBOARD")                                                                  \
+    ATOM(kTargets, "TARGETS")                                                                      \
+    ATOM(kMultiple, "MULTIPLE")                                                                    \
+    ATOM(kString, "STRING")                                                                        \
+    ATOM(kTimestamp, "TIMESTAMP")                                                                  \
+    ATOM(kText, "TEXT")                                                                            \
+    ATOM(kIncr, "INCR")                                                                            \
+    ATOM(kClipboardProperty, "ORVA_CLIPBOARD")                                                     \
+    ATOM(kWindowManagerSelection, "WM_S0")
+#define ORVA_X11_ATOM_ENUM(name, text) name,
+
 class X11Host final : public Host
 {
 public:
@@ -69,42 +101,12 @@ public:
     ClipboardOffer OfferedOnClipboard() override;
     bool EndRequested() const override { return m_ending; }
 
-    // The atoms the host uses, interned together when the display opens:
-    // each one's name in the enum and the string the server knows it by.
-#define ORVA_X11_ATOMS(ATOM)                                                                       \
-    ATOM(kWmProtocols, "WM_PROTOCOLS")                                                             \
-    ATOM(kWmDeleteWindow, "WM_DELETE_WINDOW")                                                      \
-    ATOM(kWmState, "WM_STATE")                                                                     \
-    ATOM(kNetWmPing, "_NET_WM_PING")                                                               \
-    ATOM(kNetWmPid, "_NET_WM_PID")                                                                 \
-    ATOM(kNetWmName, "_NET_WM_NAME")                                                               \
-    ATOM(kNetWmIcon, "_NET_WM_ICON")                                                               \
-    ATOM(kNetWmWindowType, "_NET_WM_WINDOW_TYPE")                                                  \
-    ATOM(kNetWmWindowTypeNormal, "_NET_WM_WINDOW_TYPE_NORMAL")                                     \
-    ATOM(kNetWmWindowTypeDialog, "_NET_WM_WINDOW_TYPE_DIALOG")                                     \
-    ATOM(kNetWmWindowTypePopupMenu, "_NET_WM_WINDOW_TYPE_POPUP_MENU")                              \
-    ATOM(kNetWmState, "_NET_WM_STATE")                                                             \
-    ATOM(kNetWmStateSkipTaskbar, "_NET_WM_STATE_SKIP_TASKBAR")                                     \
-    ATOM(kNetWmMoveResize, "_NET_WM_MOVERESIZE")                                                   \
-    ATOM(kNetActiveWindow, "_NET_ACTIVE_WINDOW")                                                   \
-    ATOM(kNetSupported, "_NET_SUPPORTED")                                                          \
-    ATOM(kMotifWmHints, "_MOTIF_WM_HINTS")                                                         \
-    ATOM(kUtf8String, "UTF8_STRING")                                                               \
-    ATOM(kClipboard, "CLIPBOARD")                                                                  \
-    ATOM(kTargets, "TARGETS")                                                                      \
-    ATOM(kMultiple, "MULTIPLE")                                                                    \
-    ATOM(kString, "STRING")                                                                        \
-    ATOM(kTimestamp, "TIMESTAMP")                                                                  \
-    ATOM(kText, "TEXT")                                                                            \
-    ATOM(kIncr, "INCR")                                                                            \
-    ATOM(kClipboardProperty, "ORVA_CLIPBOARD")                                                     \
-    ATOM(kWindowManagerSelection, "WM_S0")
-#define ORVA_X11_ATOM_ENUM(name, text) name,
+    // The atoms the host uses (ORVA_X11_ATOMS), interned together when the
+    // display opens.
     enum AtomName : int
     {
         ORVA_X11_ATOMS(ORVA_X11_ATOM_ENUM) kAtomCount
     };
-#undef ORVA_X11_ATOM_ENUM
 
 private:
     struct Surface
@@ -126,19 +128,13 @@ private:
 
     // The display and what the host learnt of it on opening. Connected()
     // is false once the server has gone; nothing reaches Xlib after that.
-    bool Connected() const
-    {
-        return m_display != nullptr;
-    }
+    bool Connected() const { return m_display != nullptr; }
     void LearnDisplay();
     void Say(const std::string& line) const;
     void Fail(const std::string& what);
     static int OnConnectionBroken(::Display* display);
     void LoseDisplay();
-    ::Atom AtomOf(AtomName atom) const
-    {
-        return m_atoms[atom];
-    }
+    ::Atom AtomOf(AtomName atom) const { return m_atoms[atom]; }
     bool ManagerRunning() const;
     bool ManagerSupports(AtomName atom) const;
 
@@ -266,5 +262,7 @@ private:
     std::optional<ClipboardOffer> m_offer;
     ::Window m_offerOwner = 0;
 };
+
+#undef ORVA_X11_ATOM_ENUM
 
 } // namespace orva::host
