@@ -8,8 +8,9 @@ of bench/clipboard_paste_figures, each a fresh process, on an X server of
 its own. RSS +KB is what the first paste leaves resident (with the code and
 buffers any paste brings in), again +KB what a second paste of the same
 text adds, all CPU ms the CPU time of both pastes and of the host's stop,
-which drains what the owner still sends. Optionally (--owner, --program), the time a calculator takes to end
-on SIGTERM with 30 pastes queued behind an owner that never answers.
+which drains what the owner still sends. With --owner (tests/x11's
+clipboard_owner), also the time each build's calculator takes to end on
+SIGTERM with 30 pastes queued behind an owner that never answers.
 
   clipboard_figures.py --build before=DIR --build after=DIR [--owner P]
 """
@@ -66,7 +67,8 @@ def end_with_queued_pastes(x, program, owner):
     silent = subprocess.Popen([owner, "silent", "20"], env=x.environment(),
                               stdout=subprocess.PIPE)
     silent.stdout.readline()
-    calculator = x.start([program], ORVA_WIN32_USER_HIVE=os.path.join("/tmp", f"bench{os.getpid()}.reg"))
+    hive = os.path.join("/tmp", f"clipboard_figures_{os.getpid()}.reg")
+    calculator = x.start([program], ORVA_WIN32_USER_HIVE=hive)
     try:
         window = wait_until("the calculator", lambda: (x.visible_windows(pid=calculator.pid) or
                                                      [None])[0], 30)
@@ -78,6 +80,8 @@ def end_with_queued_pastes(x, program, owner):
         calculator.wait(120)
         return time.monotonic() - start
     finally:
+        if os.path.exists(hive):
+            os.remove(hive)
         if calculator.poll() is None:
             calculator.kill()
         silent.terminate()
