@@ -9,7 +9,7 @@ RUN_PACKAGES=(
     cmake make g++ pkg-config
     llvm-14 clang                 # llvm-rc, the resource compiler, and the clang it runs to preprocess
     libpng-dev fonts-wine
-    libx11-dev libxkbcommon-dev   # real windows on a Linux desktop
+    libx11-dev libxfixes-dev libxkbcommon-dev # real windows on a Linux desktop
 )
 # The Windows builds, 32-bit and 64-bit.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686)

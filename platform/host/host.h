@@ -136,9 +136,24 @@ public:
     // The desktop's clipboard, as text in UTF-8. Setting it makes the program
     // the clipboard's owner until another program takes it or this one ends.
     virtual void SetClipboardText(std::string_view utf8) = 0;
-    // The clipboard's text; nothing when it holds none, or when its owner
-    // gave no answer within a second.
+    // The clipboard's text; nothing when it holds none, when its owner gave
+    // no answer within a second (or stopped for a second in the middle of
+    // one), or when the text is larger than kClipboardTextLimit
+    // (clipboard_prefix.h). Another program's text may be cut to its first
+    // kClipboardUnitsKept UTF-16 units, all the window system keeps of it.
     virtual std::optional<std::string> ClipboardText() = 0;
+    // What the clipboard holds, told without fetching another program's
+    // text (the X host asks the owner for its list of targets once per
+    // owner). A host that cannot tell says Unknown; the window system then
+    // asks for the text.
+    enum class ClipboardOffer : std::uint8_t
+    {
+        Unknown,
+        Nothing,
+        OwnText,   // what this program set last
+        OtherText, // another program's
+    };
+    virtual ClipboardOffer OfferedOnClipboard() { return ClipboardOffer::Unknown; }
 
     // True once the program was asked from outside to end (a signal, the
     // desktop gone), which the host says by closing the windows as the

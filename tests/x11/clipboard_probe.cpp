@@ -1,5 +1,7 @@
 // The window system's clipboard on a real desktop, for the clipboard session:
 //   clipboard_probe get         prints the clipboard's CF_UNICODETEXT as UTF-8
+//   clipboard_probe available   prints whether CF_UNICODETEXT is there, as a
+//                               menu would ask it (yes or no)
 //   clipboard_probe set TEXT    puts TEXT on the clipboard as CF_UNICODETEXT
 //                               and answers other programs until it ends
 //                               (a signal, or the clipboard taken by another)
@@ -80,6 +82,8 @@ int main(int argc, char** argv)
     int status = 64;
     if (argc == 2 && std::strcmp(argv[1], "get") == 0)
         status = Get();
+    else if (argc == 2 && std::strcmp(argv[1], "available") == 0)
+        status = std::puts(IsClipboardFormatAvailable(CF_UNICODETEXT) ? "yes" : "no") < 0;
     else if (argc == 3 && std::strcmp(argv[1], "set") == 0)
         status = Set(argv[2]);
     const bool failed = orva::host::DesktopHostFailed();

@@ -3,10 +3,11 @@
 another program that uses the CLIPBOARD selection (xclip): text the window
 system copies is pasted by xclip in each form it asks for, and text xclip
 copies, small or large enough to come in INCR pieces, is read back through
-GetClipboardData. Every wait has a deadline; the server and the programs end
-with the test.
+GetClipboardData as far as the window system keeps another program's text:
+its first 4096 UTF-16 units. Every wait has a deadline; the server and the
+programs end with the test.
 
-  clipboard_test.py --probe P --work DIR
+  clipboard_test.py --probe P --flood P --work DIR
 """
 
 import argparse
@@ -22,6 +23,8 @@ DEADLINE = 20
 WORD = "שלום 376"                # Hebrew and ASCII
 LATIN = "Grüße, € 5"             # Latin-1 but for the euro sign
 VERSE = "בְּרֵאשִׁית בָּרָא אֱלֹהִים\n" * 12000   # about 600 KB of UTF-8
+LONG_VERSE = VERSE * 4                 # INCR pieces
+UNITS_KEPT = 4096                      # all of them in the Basic Multilingual Plane here
 
 
 class Failure(Exception):
@@ -65,14 +68,33 @@ def copied_by_the_window_system(x, probe):
             raise Failure("the probe still thinks it owns the clipboard after xclip took it")
 
 
+def flooded_with_requests(x, probe, flood):
+    """The probe copies; another client floods it with MULTIPLE, targets no
+    one knows, requests naming no property and requestors gone before the
+    answer: each is answered or refused, and the text still comes after."""
+    owner = x.start([probe, "set", WORD])
+    wait_until("the probe to own the clipboard",
+               lambda: True if xclip_out(x, "TARGETS")[0] == 0 else None, DEADLINE)
+    done = subprocess.run([flood, WORD], env=x.environment(), capture_output=True,
+                          timeout=DEADLINE * 3)
+    if done.returncode != 0:
+        raise Failure(f"under a flood of requests: {done.stderr.decode().strip()} "
+                      f"(status {done.returncode})")
+    if owner.poll() is not None:
+        raise Failure(f"the probe ended with status {owner.returncode} under the flood")
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=b"taken",
+                   env=x.environment(), timeout=DEADLINE, check=True)
+    owner.wait(DEADLINE)
+
+
 def copied_by_another_program(x, probe):
     """xclip copies, the probe reads through GetClipboardData."""
-    for text in (WORD, VERSE):
+    for text in (WORD, VERSE, LONG_VERSE):
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode(),
                        env=x.environment(), timeout=DEADLINE, check=True)
         status, read = probe_get(x, probe)
         # The clipboard's text formats end lines with CR LF.
-        expected = text.replace("\n", "\r\n")
+        expected = text[:UNITS_KEPT].replace("\n", "\r\n")
         if status != 0 or read != expected:
             raise Failure(f"GetClipboardData read {len(read)} characters (status {status}) "
                           f"where xclip copied {len(expected)}: {read[:40]!r}...")
@@ -81,6 +103,7 @@ def copied_by_another_program(x, probe):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--probe", required=True)
+    parser.add_argument("--flood", required=True)
     parser.add_argument("--work", required=True)
     options = parser.parse_args()
     end_on_signals()
@@ -90,6 +113,7 @@ def main():
     try:
         x = XServer(640, 480, os.path.join(options.work, "x.log"))
         copied_by_the_window_system(x, options.probe)
+        flooded_with_requests(x, options.probe, options.flood)
         copied_by_another_program(x, options.probe)
     except (Failure, Timeout, RuntimeError, subprocess.SubprocessError) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)

@@ -1,28 +1,22 @@
 // The clipboard on X: the CLIPBOARD selection. Setting text makes a small
-// unmapped window of the host the selection's owner, which answers TARGETS,
-// UTF8_STRING, TEXT and STRING requests until another client takes the
-// selection or the program ends. Reading asks the owner for UTF8_STRING,
-// then STRING, and gives up after a second; large answers come in INCR
-// pieces.
+// unmapped window of the host the selection's owner, which answers the
+// targets of its table, and MULTIPLE of them, until another client takes the
+// selection or the program ends. Each request costs one reply of the
+// program's own small text, or a bounded list of them: a flood of them, a
+// requestor gone before its answer (whose errors the host ignores), an
+// obsolete client naming no property or a target the table lacks leave
+// nothing behind.
 #include "x11_host.h"
 
 #include "latin1_text.h"
 
 #include <X11/Xatom.h>
+#include <X11/extensions/Xfixes.h>
 
-#include <poll.h>
-
-#include <climits>
 #include <vector>
 
 namespace orva::host
 {
-namespace
-{
-
-constexpr int kClipboardTimeoutMs = 1000;
-
-} // namespace
 
 ::Window X11Host::ClipboardWindow()
 {
@@ -35,6 +29,19 @@ constexpr int kClipboardTimeoutMs = 1000;
         m_clipboardWindow =
             XCreateWindow(m_display, DefaultRootWindow(m_display), -10, -10, 1, 1, 0, 0, InputOnly,
                           CopyFromParent, CWEventMask, &attributes);
+        // Told each time the clipboard changes hands, so what its owner
+        // offers is asked once per owner.
+        int errors = 0;
+        int major = 1; // the version selection events came in
+        int minor = 0;
+        if (XFixesQueryExtension(m_display, &m_fixesEvents, &errors) &&
+            XFixesQueryVersion(m_display, &major, &minor))
+            XFixesSelectSelectionInput(m_display, m_clipboardWindow, AtomOf(kClipboard),
+                                       XFixesSetSelectionOwnerNotifyMask |
+                                           XFixesSelectionWindowDestroyNotifyMask |
+                                           XFixesSelectionClientCloseNotifyMask);
+        else
+            m_fixesEvents = -1;
     }
     return m_clipboardWindow;
 }
@@ -50,95 +57,7 @@ void X11Host::SetClipboardText(std::string_view utf8)
     }
     XSetSelectionOwner(m_display, AtomOf(kClipboard), window, m_serverTime);
     m_clipboardOwned = XGetSelectionOwner(m_display, AtomOf(kClipboard)) == window;
-}
-
-std::optional<std::string> X11Host::ClipboardText()
-{
-    if (!Connected())
-        return m_clipboardOwned ? std::optional<std::string>(m_clipboardText) : std::nullopt;
-    const ::Window owner = XGetSelectionOwner(m_display, AtomOf(kClipboard));
-    if (owner == None)
-        return std::nullopt;
-    if (owner == m_clipboardWindow && m_clipboardOwned)
-        return m_clipboardText;
-    const long deadline = static_cast<long>(Milliseconds()) + kClipboardTimeoutMs;
-    if (auto text = ReadSelection(AtomOf(kUtf8String), kClipboardTimeoutMs))
-        return text;
-    const long left = deadline - static_cast<long>(Milliseconds());
-    if (left <= 0)
-        return std::nullopt;
-    if (auto latin1 = ReadSelection(XA_STRING, static_cast<int>(left)))
-        return Utf8FromLatin1(*latin1);
-    return std::nullopt;
-}
-
-// Waits for an event of `type` on the clipboard window, leaving every other
-// event queued for the program; false at the deadline.
-bool X11Host::WaitForClipboardEvent(int type, XEvent& out, long deadlineMs)
-{
-    for (;;)
-    {
-        if (XCheckTypedWindowEvent(m_display, m_clipboardWindow, type, &out))
-            return true;
-        const long left = deadlineMs - static_cast<long>(Milliseconds());
-        if (left <= 0)
-            return false;
-        XFlush(m_display);
-        pollfd watched{ConnectionNumber(m_display), POLLIN, 0};
-        if (poll(&watched, 1, static_cast<int>(left)) > 0)
-            XEventsQueued(m_display, QueuedAfterReading);
-    }
-}
-
-std::optional<std::string> X11Host::ReadSelection(::Atom target, int timeoutMs)
-{
-    const ::Window window = ClipboardWindow();
-    const ::Atom property = AtomOf(kClipboardProperty);
-    const long deadline = static_cast<long>(Milliseconds()) + timeoutMs;
-    XDeleteProperty(m_display, window, property);
-    XConvertSelection(m_display, AtomOf(kClipboard), target, property, window, m_serverTime);
-    XEvent e;
-    if (!WaitForClipboardEvent(SelectionNotify, e, deadline) || e.xselection.property == None)
-        return std::nullopt;
-
-    // Takes the property's whole value, deleting it, which asks an INCR
-    // sender for its next piece.
-    const auto take = [&](::Atom& type) -> std::optional<std::string>
-    {
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(m_display, window, property, 0, LONG_MAX / 4, True, AnyPropertyType,
-                               &type, &format, &count, &after, &data) != Success)
-            return std::nullopt;
-        std::string bytes;
-        if (data != nullptr && format == 8)
-            bytes.assign(reinterpret_cast<const char*>(data), count);
-        if (data != nullptr)
-            XFree(data);
-        return bytes;
-    };
-    ::Atom type = None;
-    auto value = take(type);
-    if (!value || type != AtomOf(kIncr))
-        return type == target || (target == XA_STRING && type == XA_STRING) ? value : std::nullopt;
-    std::string whole;
-    for (;;)
-    {
-        XEvent notify;
-        do
-        {
-            if (!WaitForClipboardEvent(PropertyNotify, notify, deadline))
-                return std::nullopt;
-        } while (notify.xproperty.atom != property || notify.xproperty.state != PropertyNewValue);
-        auto piece = take(type);
-        if (!piece)
-            return std::nullopt;
-        if (piece->empty())
-            return whole;
-        whole += *piece;
-    }
+    m_clipboardTime = m_serverTime;
 }
 
 bool X11Host::HandleSelectionEvent(const XEvent& e)
@@ -152,6 +71,109 @@ bool X11Host::HandleSelectionEvent(const XEvent& e)
         m_clipboardOwned = false;
         m_clipboardText.clear();
     }
+    else if (IsOwnerChange(e))
+    {
+        m_offer.reset();
+        m_requestUnanswered = false;
+    }
+    else
+        NoteLateReply(e);
+    return true;
+}
+
+std::span<const X11Host::TargetEncoder> X11Host::ClipboardTargets()
+{
+    static constexpr TargetEncoder kTable[] = {
+        {kTargets, &X11Host::TargetsAnswer}, {kTimestamp, &X11Host::TimestampAnswer},
+        {kUtf8String, &X11Host::Utf8Answer}, {kText, &X11Host::Utf8Answer},
+        {kString, &X11Host::Latin1Answer},
+    };
+    return kTable;
+}
+
+namespace
+{
+
+template <typename Item> std::string BytesOf(const Item* items, std::size_t count)
+{
+    return std::string(reinterpret_cast<const char*>(items), count * sizeof(Item));
+}
+
+} // namespace
+
+X11Host::Encoded X11Host::TargetsAnswer() const
+{
+    std::vector<::Atom> targets{AtomOf(kMultiple)};
+    for (const TargetEncoder& t : ClipboardTargets())
+        targets.push_back(AtomOf(t.target));
+    return {XA_ATOM, 32, BytesOf(targets.data(), targets.size())};
+}
+
+X11Host::Encoded X11Host::TimestampAnswer() const
+{
+    const long time = static_cast<long>(m_clipboardTime);
+    return {XA_INTEGER, 32, BytesOf(&time, 1)};
+}
+
+X11Host::Encoded X11Host::Utf8Answer() const
+{
+    return {AtomOf(kUtf8String), 8, m_clipboardText};
+}
+
+X11Host::Encoded X11Host::Latin1Answer() const
+{
+    return {XA_STRING, 8, Latin1FromUtf8(m_clipboardText)};
+}
+
+// Writes the answer for `target` on the requestor's `property`; false when
+// the table has no such target, or its answer would not fit one request (the
+// program's texts are a number and a word: no INCR is sent).
+bool X11Host::WriteAnswer(::Window requestor, ::Atom target, ::Atom property)
+{
+    for (const TargetEncoder& t : ClipboardTargets())
+    {
+        if (AtomOf(t.target) != target)
+            continue;
+        const Encoded answer = (this->*t.encode)();
+        if (answer.bytes.size() + 64 >= static_cast<std::size_t>(XMaxRequestSize(m_display)) * 4)
+            return false;
+        const std::size_t itemSize = answer.format == 32 ? sizeof(long) : 1;
+        XChangeProperty(m_display, requestor, property, answer.type, answer.format, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(answer.bytes.data()),
+                        static_cast<int>(answer.bytes.size() / itemSize));
+        return true;
+    }
+    return false;
+}
+
+// MULTIPLE: the requestor's property lists pairs of target and property;
+// each is answered, and a pair refused has its target replaced by None, as
+// ICCCM says. A list past kMultiplePairs pairs is refused whole, so one
+// request costs a bounded amount.
+bool X11Host::AnswerMultiple(::Window requestor, ::Atom property)
+{
+    constexpr long kMultiplePairs = 64;
+    ::Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, requestor, property, 0, kMultiplePairs * 2, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) != Success ||
+        data == nullptr)
+        return false;
+    std::vector<::Atom> pairs(reinterpret_cast<const ::Atom*>(data),
+                              reinterpret_cast<const ::Atom*>(data) + (format == 32 ? count : 0));
+    XFree(data);
+    if (after != 0 || pairs.empty() || pairs.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i < pairs.size(); i += 2)
+        if (pairs[i] == AtomOf(kMultiple) || pairs[i + 1] == None ||
+            !WriteAnswer(requestor, pairs[i], pairs[i + 1]))
+            pairs[i] = None;
+    XChangeProperty(m_display, requestor, property, type, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(pairs.data()),
+                    static_cast<int>(pairs.size()));
     return true;
 }
 
@@ -163,39 +185,21 @@ void X11Host::AnswerSelectionRequest(const XSelectionRequestEvent& request)
     reply.xselection.selection = request.selection;
     reply.xselection.target = request.target;
     reply.xselection.time = request.time;
-    // Old clients name no property: the target's name serves.
-    const ::Atom property = request.property != None ? request.property : request.target;
     reply.xselection.property = None;
-    // An answer that would not fit one request is refused rather than sent in
-    // INCR pieces: the program's texts are a number and a word.
-    const auto fits = [&](std::size_t bytes)
-    { return bytes + 64 < static_cast<std::size_t>(XMaxRequestSize(m_display)) * 4; };
     if (m_clipboardOwned && request.selection == AtomOf(kClipboard))
     {
-        if (request.target == AtomOf(kTargets))
+        if (request.target == AtomOf(kMultiple))
         {
-            const ::Atom targets[] = {AtomOf(kTargets), AtomOf(kUtf8String), AtomOf(kText),
-                                      XA_STRING};
-            XChangeProperty(m_display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(targets), 4);
-            reply.xselection.property = property;
+            // The list of pairs is the property: there is none to fall back on.
+            if (request.property != None && AnswerMultiple(request.requestor, request.property))
+                reply.xselection.property = request.property;
         }
-        else if ((request.target == AtomOf(kUtf8String) || request.target == AtomOf(kText)) &&
-                 fits(m_clipboardText.size()))
+        else
         {
-            XChangeProperty(m_display, request.requestor, property, AtomOf(kUtf8String), 8,
-                            PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(m_clipboardText.data()),
-                            static_cast<int>(m_clipboardText.size()));
-            reply.xselection.property = property;
-        }
-        else if (request.target == XA_STRING && fits(m_clipboardText.size()))
-        {
-            const std::string latin1 = Latin1FromUtf8(m_clipboardText);
-            XChangeProperty(m_display, request.requestor, property, XA_STRING, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(latin1.data()),
-                            static_cast<int>(latin1.size()));
-            reply.xselection.property = property;
+            // Old clients name no property: the target's name serves.
+            const ::Atom property = request.property != None ? request.property : request.target;
+            if (WriteAnswer(request.requestor, request.target, property))
+                reply.xselection.property = property;
         }
     }
     XSendEvent(m_display, request.requestor, False, NoEventMask, &reply);

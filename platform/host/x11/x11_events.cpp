@@ -359,6 +359,15 @@ bool X11Host::WaitForDisplay(int timeoutMs)
 {
     if (timeoutMs != 0)
         MapShownSurfaces();
+    // Sending what is buffered may read events in, which poll would not see.
+    XFlush(m_display);
+    if (XEventsQueued(m_display, QueuedAlready) > 0)
+        return true;
+    return PollDisplay(timeoutMs);
+}
+
+bool X11Host::PollDisplay(int timeoutMs)
+{
     XFlush(m_display);
     const int connection = ConnectionNumber(m_display);
     pollfd watched[2] = {{connection, POLLIN, 0}, {EndSignalPipe(), POLLIN, 0}};

@@ -22,33 +22,10 @@ namespace orva::host
 namespace
 {
 
-// In the order of X11Host::AtomName.
-constexpr const char* kAtomNames[X11Host::kAtomCount] = {
-    "WM_PROTOCOLS",
-    "WM_DELETE_WINDOW",
-    "WM_STATE",
-    "_NET_WM_PING",
-    "_NET_WM_PID",
-    "_NET_WM_NAME",
-    "_NET_WM_ICON",
-    "_NET_WM_WINDOW_TYPE",
-    "_NET_WM_WINDOW_TYPE_NORMAL",
-    "_NET_WM_WINDOW_TYPE_DIALOG",
-    "_NET_WM_WINDOW_TYPE_POPUP_MENU",
-    "_NET_WM_STATE",
-    "_NET_WM_STATE_SKIP_TASKBAR",
-    "_NET_WM_MOVERESIZE",
-    "_NET_ACTIVE_WINDOW",
-    "_NET_SUPPORTED",
-    "_MOTIF_WM_HINTS",
-    "UTF8_STRING",
-    "CLIPBOARD",
-    "TARGETS",
-    "TEXT",
-    "INCR",
-    "ORVA_CLIPBOARD",
-    "WM_S0",
-};
+// The names the server knows the atoms by, in the order of X11Host::AtomName.
+#define ORVA_X11_ATOM_NAME(name, text) text,
+constexpr const char* kAtomNames[] = {ORVA_X11_ATOMS(ORVA_X11_ATOM_NAME)};
+#undef ORVA_X11_ATOM_NAME
 
 // Errors about windows already gone (a box destroyed while a request about
 // it was on its way) are no reason to end the program, as Xlib's default
@@ -80,6 +57,8 @@ X11Host::~X11Host()
         g_open = nullptr;
     if (!Connected())
         return;
+    // An owner still sending pieces of a text pasted is not left waiting.
+    FinishDraining(false);
     for (auto& [id, s] : m_surfaces)
     {
         XDestroyWindow(m_display, s->window);

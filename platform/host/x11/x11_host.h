@@ -23,13 +23,47 @@ inline constexpr EventKind kFocusOutEvent = EventKind::FocusOut;
 #include <X11/Xlib.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace orva::host
 {
+
+// The atoms the host uses: each one's name in X11Host::AtomName and the
+// string the server knows it by.
+#define ORVA_X11_ATOMS(ATOM)                                                                       \
+    ATOM(kWmProtocols, "WM_PROTOCOLS")                                                             \
+    ATOM(kWmDeleteWindow, "WM_DELETE_WINDOW")                                                      \
+    ATOM(kWmState, "WM_STATE")                                                                     \
+    ATOM(kNetWmPing, "_NET_WM_PING")                                                               \
+    ATOM(kNetWmPid, "_NET_WM_PID")                                                                 \
+    ATOM(kNetWmName, "_NET_WM_NAME")                                                               \
+    ATOM(kNetWmIcon, "_NET_WM_ICON")                                                               \
+    ATOM(kNetWmWindowType, "_NET_WM_WINDOW_TYPE")                                                  \
+    ATOM(kNetWmWindowTypeNormal, "_NET_WM_WINDOW_TYPE_NORMAL")                                     \
+    ATOM(kNetWmWindowTypeDialog, "_NET_WM_WINDOW_TYPE_DIALOG")                                     \
+    ATOM(kNetWmWindowTypePopupMenu, "_NET_WM_WINDOW_TYPE_POPUP_MENU")                              \
+    ATOM(kNetWmState, "_NET_WM_STATE")                                                             \
+    ATOM(kNetWmStateSkipTaskbar, "_NET_WM_STATE_SKIP_TASKBAR")                                     \
+    ATOM(kNetWmMoveResize, "_NET_WM_MOVERESIZE")                                                   \
+    ATOM(kNetActiveWindow, "_NET_ACTIVE_WINDOW")                                                   \
+    ATOM(kNetSupported, "_NET_SUPPORTED")                                                          \
+    ATOM(kMotifWmHints, "_MOTIF_WM_HINTS")                                                         \
+    ATOM(kUtf8String, "UTF8_STRING")                                                               \
+    ATOM(kClipboard, "CLIPBOARD")                                                                  \
+    ATOM(kTargets, "TARGETS")                                                                      \
+    ATOM(kMultiple, "MULTIPLE")                                                                    \
+    ATOM(kString, "STRING")                                                                        \
+    ATOM(kTimestamp, "TIMESTAMP")                                                                  \
+    ATOM(kText, "TEXT")                                                                            \
+    ATOM(kIncr, "INCR")                                                                            \
+    ATOM(kClipboardProperty, "ORVA_CLIPBOARD")                                                     \
+    ATOM(kWindowManagerSelection, "WM_S0")
+#define ORVA_X11_ATOM_ENUM(name, text) name,
 
 class X11Host final : public Host
 {
@@ -64,36 +98,14 @@ public:
     std::optional<Event> WaitEvent(std::uint32_t timeoutMs) override;
     void SetClipboardText(std::string_view utf8) override;
     std::optional<std::string> ClipboardText() override;
+    ClipboardOffer OfferedOnClipboard() override;
     bool EndRequested() const override { return m_ending; }
 
-    // The atoms the host uses, interned together when the display opens.
+    // The atoms the host uses (ORVA_X11_ATOMS), interned together when the
+    // display opens.
     enum AtomName : int
     {
-        kWmProtocols,
-        kWmDeleteWindow,
-        kWmState,
-        kNetWmPing,
-        kNetWmPid,
-        kNetWmName,
-        kNetWmIcon,
-        kNetWmWindowType,
-        kNetWmWindowTypeNormal,
-        kNetWmWindowTypeDialog,
-        kNetWmWindowTypePopupMenu,
-        kNetWmState,
-        kNetWmStateSkipTaskbar,
-        kNetWmMoveResize,
-        kNetActiveWindow,
-        kNetSupported,
-        kMotifWmHints,
-        kUtf8String,
-        kClipboard,
-        kTargets,
-        kText,
-        kIncr,
-        kClipboardProperty,
-        kWindowManagerSelection,
-        kAtomCount
+        ORVA_X11_ATOMS(ORVA_X11_ATOM_ENUM) kAtomCount
     };
 
 private:
@@ -170,15 +182,51 @@ private:
     Event Stamped(EventKind kind, ::Time serverTime);
     Point ScreenPoint(int xRoot, int yRoot) const;
     bool WaitForDisplay(int timeoutMs);
+    bool PollDisplay(int timeoutMs); // the same without mapping windows: the clipboard's waits
     void BeginEnding();
     bool CloseTopSurface(); // false when no window is left to close
 
-    // The clipboard (x11_clipboard.cpp)
+    // The clipboard: owning it and answering for it (x11_clipboard.cpp),
+    // reading another program's (x11_clipboard_read.cpp).
+    struct Encoded
+    {
+        ::Atom type = 0;
+        int format = 8;
+        std::string bytes; // items of `format` bits, as Xlib takes them (32 bits in a long)
+    };
+    struct TargetEncoder
+    {
+        AtomName target;
+        Encoded (X11Host::*encode)() const;
+    };
+    static std::span<const TargetEncoder> ClipboardTargets();
+    Encoded TargetsAnswer() const;
+    Encoded TimestampAnswer() const;
+    Encoded Utf8Answer() const;
+    Encoded Latin1Answer() const;
     ::Window ClipboardWindow();
     bool HandleSelectionEvent(const XEvent& e);
     void AnswerSelectionRequest(const XSelectionRequestEvent& request);
-    std::optional<std::string> ReadSelection(::Atom target, int timeoutMs);
-    bool WaitForClipboardEvent(int type, XEvent& out, long deadlineMs);
+    bool WriteAnswer(::Window requestor, ::Atom target, ::Atom property);
+    bool AnswerMultiple(::Window requestor, ::Atom property);
+    static Bool IsClipboardEvent(::Display* display, XEvent* e, XPointer host);
+    bool IsOwnerChange(const XEvent& e) const;
+    void NoteLateReply(const XEvent& e);
+    bool DrainPiece();
+    void TakeQueuedClipboardEvents();
+    bool ReadyToAsk(::Window owner);
+    enum class WaitStep : std::uint8_t
+    {
+        Continue,
+        Progress, // a piece came: the deadline starts again
+        Finished,
+    };
+    bool WaitOnClipboard(const std::function<WaitStep(const XEvent&)>& handle,
+                         bool endStops = true);
+    void FinishDraining(bool endStops);
+    struct SelectionReply;
+    SelectionReply ReadSelection(::Atom target);
+    std::optional<std::vector<::Atom>> ReadTargets();
 
     std::string m_programName;
     std::string m_displayName;
@@ -200,6 +248,21 @@ private:
     ::Window m_clipboardWindow = 0;
     std::string m_clipboardText;
     bool m_clipboardOwned = false;
+    ::Time m_clipboardTime = CurrentTime; // when the host took the selection
+    int m_fixesEvents = -1;               // XFixes' first event number, -1 without it
+    // A request another program has not answered: none other is sent to it
+    // until it answers or the clipboard changes hands, so pastes do not
+    // queue up behind an owner that hangs.
+    bool m_requestUnanswered = false;
+    ::Window m_askedOwner = 0;
+    // An INCR transfer given up on, whose pieces are still deleted as they
+    // come so that the owner is not left waiting.
+    bool m_draining = false;
+    // What the present owner offers, from its TARGETS.
+    std::optional<ClipboardOffer> m_offer;
+    ::Window m_offerOwner = 0;
 };
+
+#undef ORVA_X11_ATOM_ENUM
 
 } // namespace orva::host

@@ -4,6 +4,8 @@
 // copied reads in every format.
 #include "clipboard_fixture.h"
 
+#include "host/clipboard_prefix.h"
+
 #include <cstring>
 
 using namespace orva::test;
@@ -81,6 +83,32 @@ TEST_F(ClipboardText, AnotherProgramsTextReadsInEveryFormat)
         EXPECT_EQ(PasteAnsi(CF_TEXT), c.ansi);
         EXPECT_EQ(GetClipboardOwner(), nullptr) << "no window of this program owns it";
     }
+}
+
+// A paste uses the start of a text: of another program's, the first 4,096
+// UTF-16 units are kept; the program's own text stays whole.
+TEST_F(ClipboardText, AnotherProgramsLongTextIsKeptOnlyAsFarAsAPasteUses)
+{
+    std::string pointed;
+    for (int i = 0; i < 3000; ++i)
+        pointed += "\xD7\x91\xD6\xBC"; // Bet with a dagesh: two units
+    host.SetClipboardFromOutside(pointed);
+    const std::u16string kept = PasteUnicode().value_or(u"");
+    EXPECT_EQ(kept.size(), orva::host::kClipboardUnitsKept);
+    EXPECT_EQ(kept.substr(0, 2), u"\u05D1\u05BC");
+
+    const std::u16string own(5000, u'\u05D0');
+    Copy(CF_UNICODETEXT, UnicodeBlock(own));
+    EXPECT_EQ(PasteUnicode(), own);
+}
+
+TEST_F(ClipboardText, AnotherProgramsTextBeyondTheLimitIsNone)
+{
+    host.SetClipboardFromOutside(std::string(orva::host::kClipboardTextLimit + 1, 'a'));
+    ASSERT_TRUE(OpenClipboard(first));
+    EXPECT_EQ(GetClipboardData(CF_UNICODETEXT), nullptr);
+    EXPECT_TRUE(CloseClipboard());
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
 }
 
 TEST_F(ClipboardText, TheDesktopGetsUtf8WithLinesEndingInLineFeeds)

@@ -13,6 +13,7 @@
 #include "user/core/clipboard_text.h"
 #include "user/core/window_system.h"
 
+#include "host/clipboard_prefix.h"
 #include "host/host.h"
 #include "kernel/winbase.h"
 #include "winerror.h"
@@ -113,6 +114,8 @@ void DropSynthesized()
     entries.erase(made, entries.end());
 }
 
+// Another program's text is kept only as far as a paste can use it (the
+// host may have cut it already), and one too large to read is none.
 void AdoptDesktopText(std::optional<std::string> text)
 {
     Clipboard& s = State();
@@ -120,25 +123,41 @@ void AdoptDesktopText(std::optional<std::string> text)
     const HWND formerOwner = std::exchange(s.owner, nullptr);
     s.knowsDesktop = true;
     s.desktopText = std::move(text);
-    if (s.desktopText)
-        if (HGLOBAL block = MakeTextBlock(FromDesktopText(*s.desktopText), CF_UNICODETEXT))
+    if (s.desktopText && s.desktopText->size() <= orva::host::kClipboardTextLimit)
+    {
+        const std::u16string kept = FromDesktopText(orva::host::ClipboardPrefixOf(*s.desktopText));
+        if (HGLOBAL block = MakeTextBlock(kept, CF_UNICODETEXT))
             s.entries.push_back({CF_UNICODETEXT, block, false});
+    }
     Discard(old, formerOwner);
+}
+
+// The desktop is asked once a session, and at every call made with the
+// clipboard closed; a call that is to ask counts as asking.
+bool DesktopAlreadyAsked()
+{
+    Clipboard& s = State();
+    if (s.open && s.askedDesktopThisSession)
+        return true;
+    if (s.open)
+        s.askedDesktopThisSession = true;
+    return false;
+}
+
+void SyncWith(std::optional<std::string> text)
+{
+    Clipboard& s = State();
+    if (s.knowsDesktop && text == s.desktopText)
+        return;
+    AdoptDesktopText(std::move(text));
 }
 
 // Brings the clipboard up to date with the desktop's before the program
 // looks at it.
 void SyncWithDesktop()
 {
-    Clipboard& s = State();
-    if (s.open && s.askedDesktopThisSession)
-        return;
-    if (s.open)
-        s.askedDesktopThisSession = true;
-    std::optional<std::string> text = orva::host::ActiveHost().ClipboardText();
-    if (s.knowsDesktop && text == s.desktopText)
-        return;
-    AdoptDesktopText(std::move(text));
+    if (!DesktopAlreadyAsked())
+        SyncWith(orva::host::ActiveHost().ClipboardText());
 }
 
 std::optional<std::u16string> BestText()
@@ -313,6 +332,24 @@ HANDLE WINAPI GetClipboardData(UINT uFormat)
 
 BOOL WINAPI IsClipboardFormatAvailable(UINT format)
 {
+    // Whether another program offers text is told without fetching it, so a
+    // menu that grays Paste opens at once whatever lies on the clipboard.
+    const Clipboard& s = State();
+    if (IsTextFormat(format) && !(s.open && s.askedDesktopThisSession))
+    {
+        using Offer = orva::host::Host::ClipboardOffer;
+        switch (orva::host::ActiveHost().OfferedOnClipboard())
+        {
+        case Offer::Nothing:
+            DesktopAlreadyAsked();
+            SyncWith(std::nullopt);
+            return FALSE;
+        case Offer::OtherText:
+            return TRUE;
+        default:
+            break;
+        }
+    }
     SyncWithDesktop();
     return Find(format) != nullptr || CanSynthesize(format);
 }
