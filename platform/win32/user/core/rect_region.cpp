@@ -73,6 +73,27 @@ void RectRegion::Add(const RECT& r)
 {
     if (IsEmptyRect(r))
         return;
+    // Most rectangles lie inside one already there, or apart from all of
+    // them, and need no pieces worked out.
+    bool apart = true;
+    for (const RECT& have : m_rects)
+    {
+        const RECT overlap = IntersectRects(have, r);
+        if (IsEmptyRect(overlap))
+            continue;
+        if (overlap.left == r.left && overlap.top == r.top && overlap.right == r.right &&
+            overlap.bottom == r.bottom)
+            return;
+        apart = false;
+        break;
+    }
+    if (apart)
+    {
+        m_rects.push_back(r);
+        if (m_rects.size() > 64)
+            m_rects.assign(1, Bounds());
+        return;
+    }
     // Keep the list disjoint: add only the parts of `r` not yet covered.
     std::vector<RECT> pieces{r};
     for (const RECT& have : m_rects)
@@ -95,7 +116,9 @@ void RectRegion::Add(const RECT& r)
 
 void RectRegion::Subtract(const RECT& r)
 {
-    if (IsEmptyRect(r) || m_rects.empty())
+    if (IsEmptyRect(r) || m_rects.empty() ||
+        std::none_of(m_rects.begin(), m_rects.end(),
+                     [&r](const RECT& have) { return !IsEmptyRect(IntersectRects(have, r)); }))
         return;
     std::vector<RECT> next;
     for (const RECT& have : m_rects)
@@ -105,14 +128,15 @@ void RectRegion::Subtract(const RECT& r)
 
 void RectRegion::Intersect(const RECT& r)
 {
-    std::vector<RECT> next;
+    // In place: each rectangle only shrinks or goes.
+    std::size_t kept = 0;
     for (const RECT& have : m_rects)
     {
         const RECT i = IntersectRects(have, r);
         if (!IsEmptyRect(i))
-            next.push_back(i);
+            m_rects[kept++] = i;
     }
-    m_rects.swap(next);
+    m_rects.resize(kept);
 }
 
 void RectRegion::Intersect(const RectRegion& other)

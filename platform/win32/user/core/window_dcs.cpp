@@ -12,6 +12,7 @@
 #include "winerror.h"
 
 #include <algorithm>
+#include <span>
 
 namespace orva::user
 {
@@ -115,17 +116,17 @@ HDC MakeWindowDC(Window& w, const ClipOptions& options, const RectRegion* limit,
         inSurface.Offset(clientBox.left, clientBox.top);
         visible.Intersect(inSurface);
     }
-    std::vector<RECT> clip(visible.Rects().begin(), visible.Rects().end());
-    const std::vector<RECT> area = clip;
-    if (clip.empty())
-        clip.push_back(RECT{0, 0, 0, 0}); // draws nowhere, unlike an empty list
+    std::vector<RECT> area(visible.Rects().begin(), visible.Rects().end());
+    const RECT nowhere{0, 0, 0, 0}; // an empty clip list would draw everywhere
+    const std::span<const RECT> clip =
+        area.empty() ? std::span<const RECT>(&nowhere, 1) : std::span<const RECT>(area);
     POINT origin{clientBox.left, clientBox.top};
     if (options.wholeWindow)
         origin = WindowOriginInSurface(w);
     HDC hdc = gdi::CreateSurfaceDC(top.surface, origin, clip);
     if (hdc == nullptr)
         return nullptr;
-    WindowDC record{hdc, w.handle, top.handle, forPaint, area};
+    WindowDC record{hdc, w.handle, top.handle, forPaint, std::move(area)};
     MarkArea(record);
     WindowDCs().push_back(std::move(record));
     return hdc;
