@@ -129,6 +129,13 @@ class _SharedImage:
             return None
         return zlib.crc32((ctypes.c_char * self._bytes).from_address(self._info.shmaddr))
 
+    def pixels(self, drawable, left, top):
+        """A copy of what the drawable shows there, or None."""
+        if not self._xext.XShmGetImage(self._display, drawable, self._image, left, top,
+                                       _ALL_PLANES):
+            return None
+        return ctypes.string_at(self._info.shmaddr, self._bytes)
+
 
 class Display:
     def __init__(self, name):
@@ -260,6 +267,17 @@ class Display:
 
     def area_checksum(self, left, top, width, height):
         """A checksum of what the screen shows in that rectangle."""
+        return self._looked(left, top, width, height, "checksum", lambda image: zlib.crc32(
+            ctypes.string_at(image.data, image.bytes_per_line * image.height)))
+
+    def area_pixels(self, left, top, width, height):
+        """What the screen shows in that rectangle, as bytes: a copy and a
+        comparison take a third of the time of a checksum, for a prober that
+        looks as often as it can."""
+        return self._looked(left, top, width, height, "pixels", lambda image: ctypes.string_at(
+            image.data, image.bytes_per_line * image.height))
+
+    def _looked(self, left, top, width, height, shared_way, take):
         if self._shared_works:
             if self._shared is not None and self._shared.size != (width, height):
                 self._shared.close()
@@ -268,9 +286,8 @@ class Display:
                 self._shared = _SharedImage.open(self._x, self._display, width, height)
                 self._shared_works = self._shared is not None
             if self._shared is not None:
-                return self._shared.checksum(self._root, left, top)
-        return self._area(left, top, width, height, lambda image: zlib.crc32(
-            ctypes.string_at(image.data, image.bytes_per_line * image.height)))
+                return getattr(self._shared, shared_way)(self._root, left, top)
+        return self._area(left, top, width, height, take)
 
     def area_ppm(self, left, top, width, height):
         """What the screen shows in that rectangle as a binary PPM, for a
