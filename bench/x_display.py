@@ -1,9 +1,10 @@
 """A client connection to an X server through Xlib (ctypes, no packages),
 for looking at the screen quickly enough to time a program's first frame:
 the screen's size, the mapped top-level windows by name, a window's
-pixels from the screen, and keys typed as if on the keyboard (XTest). The pixels come through shared memory (MIT-SHM)
-where the server offers it: a reply of a megabyte through the socket takes
-tens of milliseconds on a busy machine, a copy into shared memory about one."""
+pixels from the screen, and keys typed as if on the keyboard (XTest). The
+pixels come through shared memory (MIT-SHM) where the server offers it: a
+reply of a megabyte through the socket takes tens of milliseconds on a busy
+machine, a copy into shared memory about one."""
 
 import ctypes
 import ctypes.util
