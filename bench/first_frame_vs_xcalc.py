@@ -12,7 +12,7 @@ pixels as the calculator does (one PutImage into its background pixmap
 before mapping), the floor a start-up can come near. --screen is the size of
 the Xvfb screen (1024x768 by default; the depth is 24). Each run starts one
 program, takes its exec as the moment the start returns (subprocess waits
-for the exec), watches the screen every few milliseconds through Xlib, and
+for the exec), watches the screen every half millisecond through Xlib, and
 takes the frame the window still shows once it has stayed unchanged for a
 second as the complete one: the first frame is the first look at the
 mapped window that already shows it. While the program runs, its own peak
@@ -51,7 +51,7 @@ from x_session import XServer, end_on_signals  # noqa: E402
 
 SETTLED = 1.0   # seconds a frame stays unchanged to count as complete
 DEADLINE = 30   # seconds a program has for its window and its frame
-LOOK_EVERY = 0.002
+LOOK_EVERY = 0.0005  # and a look itself, pixels copied and compared, about 0.1 ms
 
 
 def memory_status(pid):
@@ -102,7 +102,7 @@ def first_frame(x, display, command, title, environment, picture=None):
             if window is not None:
                 if mapped is None:
                     mapped = now - start
-                looked = (window[1:], display.area_checksum(*window[1:]))
+                looked = (window[1:], display.area_pixels(*window[1:]))
                 if looked != shown:
                     shown, since = looked, now
                 elif now - since >= SETTLED:

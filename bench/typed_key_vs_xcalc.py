@@ -10,7 +10,7 @@ program, waits for its window to settle, puts the pointer on it (without a
 window manager the keyboard goes to the window under the pointer), and
 types K keys through XTest: a key's press and release leave together, as a
 quick typist's do, and from then on the window's pixels are read from the
-screen (shared memory) one look after another. The key's time is that of
+screen (shared memory) and compared whole, one look after another. The key's time is that of
 the look that first showed the pixels the window still shows once nothing
 has changed for a while, the middle of that look counted as its moment; a
 key that changes nothing is an error. The calculator types a letter and
@@ -65,14 +65,14 @@ def settled_window(display, program, title):
 def key_latency(display, area, keycode, name):
     """Seconds from typing the key until the look that first showed its
     final pixels."""
-    seen = display.area_checksum(*area)
+    seen = display.area_pixels(*area)
     before = seen
     sent = time.monotonic()
     display.type_key(keycode)
     final_at = None
     while True:
         asked = time.monotonic()
-        looked = display.area_checksum(*area)
+        looked = display.area_pixels(*area)
         answered = time.monotonic()
         if looked != seen:
             seen, final_at = looked, (asked + answered) / 2

@@ -1,9 +1,10 @@
 """A client connection to an X server through Xlib (ctypes, no packages),
 for looking at the screen quickly enough to time a program's first frame:
 the screen's size, the mapped top-level windows by name, a window's
-pixels from the screen, and keys typed as if on the keyboard (XTest). The pixels come through shared memory (MIT-SHM)
-where the server offers it: a reply of a megabyte through the socket takes
-tens of milliseconds on a busy machine, a copy into shared memory about one."""
+pixels from the screen, and keys typed as if on the keyboard (XTest). The
+pixels come through shared memory (MIT-SHM) where the server offers it: a
+reply of a megabyte through the socket takes tens of milliseconds on a busy
+machine, a copy into shared memory about one."""
 
 import ctypes
 import ctypes.util
@@ -128,6 +129,13 @@ class _SharedImage:
                                        _ALL_PLANES):
             return None
         return zlib.crc32((ctypes.c_char * self._bytes).from_address(self._info.shmaddr))
+
+    def pixels(self, drawable, left, top):
+        """A copy of what the drawable shows there, or None."""
+        if not self._xext.XShmGetImage(self._display, drawable, self._image, left, top,
+                                       _ALL_PLANES):
+            return None
+        return ctypes.string_at(self._info.shmaddr, self._bytes)
 
 
 class Display:
@@ -260,6 +268,17 @@ class Display:
 
     def area_checksum(self, left, top, width, height):
         """A checksum of what the screen shows in that rectangle."""
+        return self._looked(left, top, width, height, "checksum", lambda image: zlib.crc32(
+            ctypes.string_at(image.data, image.bytes_per_line * image.height)))
+
+    def area_pixels(self, left, top, width, height):
+        """What the screen shows in that rectangle, as bytes: a copy and a
+        comparison take a third of the time of a checksum, for a prober that
+        looks as often as it can."""
+        return self._looked(left, top, width, height, "pixels", lambda image: ctypes.string_at(
+            image.data, image.bytes_per_line * image.height))
+
+    def _looked(self, left, top, width, height, shared_way, take):
         if self._shared_works:
             if self._shared is not None and self._shared.size != (width, height):
                 self._shared.close()
@@ -268,9 +287,8 @@ class Display:
                 self._shared = _SharedImage.open(self._x, self._display, width, height)
                 self._shared_works = self._shared is not None
             if self._shared is not None:
-                return self._shared.checksum(self._root, left, top)
-        return self._area(left, top, width, height, lambda image: zlib.crc32(
-            ctypes.string_at(image.data, image.bytes_per_line * image.height)))
+                return getattr(self._shared, shared_way)(self._root, left, top)
+        return self._area(left, top, width, height, take)
 
     def area_ppm(self, left, top, width, height):
         """What the screen shows in that rectangle as a binary PPM, for a

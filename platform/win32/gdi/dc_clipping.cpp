@@ -109,12 +109,15 @@ const std::vector<RECT>& ClipRects(DeviceContext& dc)
     }
     if (dc.state.clip)
     {
-        std::vector<RECT> next;
+        // Worked out beside the list and copied back, so that neither list
+        // is made again for each DC.
+        thread_local std::vector<RECT> next;
+        next.clear();
         for (const RECT& a : rects)
             for (const RECT& b : *dc.state.clip)
                 if (RECT c = Intersect(a, b); !Empty(c))
                     next.push_back(c);
-        rects.swap(next);
+        rects.assign(next.begin(), next.end());
     }
     return rects;
 }

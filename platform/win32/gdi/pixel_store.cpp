@@ -110,10 +110,10 @@ std::size_t PixelStore::SplitAt(int y)
 
 // Adds [left, right) to the band's runs, joining those it overlaps or
 // touches; a band that would have too many runs is filled instead.
-bool PixelStore::AddRun(Band& band, int left, int right)
+void PixelStore::AddRun(Band& band, int left, int right)
 {
     if (Whole(band))
-        return false;
+        return;
     int first = 0;
     while (first < band.count && band.end[first] < left)
         ++first;
@@ -128,7 +128,7 @@ bool PixelStore::AddRun(Band& band, int left, int right)
     if (joined == 0 && band.count == Band::kMaxRuns)
     {
         FillBand(band);
-        return false;
+        return;
     }
     // The runs after the joined ones move to just after the new run.
     const int count = band.count - joined + 1;
@@ -143,7 +143,6 @@ bool PixelStore::AddRun(Band& band, int left, int right)
     band.count = count;
     if (Whole(band))
         NoteWhole(band);
-    return true;
 }
 
 // Zero into every pixel of the band not yet written.

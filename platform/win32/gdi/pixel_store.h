@@ -59,7 +59,7 @@ private:
     void FillUnwritten();
     void FollowBands();
     std::size_t SplitAt(int y);
-    bool AddRun(Band& band, int left, int right);
+    void AddRun(Band& band, int left, int right);
     void FillBand(Band& band);
     bool Whole(const Band& band) const
     {
@@ -71,11 +71,12 @@ private:
     int m_height;
     std::unique_ptr<std::uint32_t[]> m_pixels;
     // The pixels inside hold their values; those outside are zero, not yet
-    // written, unless the rows below say they were. Empty until the first write.
+    // written, unless the bands below say they were. Empty until the first
+    // write.
     RECT m_written{0, 0, 0, 0};
     // Once the written pixels are no rectangle: the bands of rows, from the
-    // top to the bottom, until every row is whole (then m_written is the
-    // bounds and this is empty again).
+    // top to the bottom (at most one a row), until every row is whole (then
+    // m_written is the bounds and this is empty again).
     std::vector<Band> m_bands;
     int m_wholeRows = 0;
 };

@@ -186,9 +186,12 @@ HWND NextWindowToPaint(HWND filter)
     {
         bool sent = false;
         HWND found = nullptr;
-        for (HWND top : std::vector<HWND>(TopLevelWindows()))
+        // The list may change only when a frame is painted, and the search
+        // stops there.
+        const auto& tops = TopLevelWindows();
+        for (std::size_t i = 0; i < tops.size(); ++i)
         {
-            Window* t = LookUpWindow(top);
+            Window* t = LookUpWindow(tops[i]);
             if (t == nullptr || !IsShowing(*t))
                 continue;
             found = Search(*t, filter, sent);
