@@ -31,6 +31,14 @@ inline CRect WordStripArea()
     return CRect(0, 0, 2 * STRIP_LEFT + STRIP_WIDTH, 2 * STRIP_TOP + STRIP_HEIGHT);
 }
 
+// Where slot nSlot (the word's letter nSlot, 0 the first) stands in the
+// client area: the first letter at the right end.
+inline CRect WordSlotArea(int nSlot)
+{
+    const int nLeft = STRIP_LEFT + STRIP_WIDTH - SLOT_WIDTH * (nSlot + 1);
+    return CRect(nLeft, STRIP_TOP, nLeft + SLOT_WIDTH, STRIP_TOP + STRIP_HEIGHT);
+}
+
 // The strip a colour mode selects: 1 the colour strip, any other value black.
 inline UINT GlyphStripId(int nColorMode)
 {

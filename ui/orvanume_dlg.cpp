@@ -111,8 +111,15 @@ BOOL CORVANUMEDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CORVANUMEDlg::OnKeyPressed(int nKey)
 {
+    const int nBefore = m_word.m_count;
     m_word.AddLetter(nKey);
-    InvalidateWordStrip();
+    // One slot changes: the letter added or the one taken away. A full word
+    // or an empty one's delete changes none.
+    if (m_word.m_count != nBefore)
+    {
+        CRect slot = WordSlotArea(nBefore < m_word.m_count ? nBefore : m_word.m_count);
+        InvalidateRect(&slot, TRUE);
+    }
     UpdateData(TRUE);
     m_result = ResultText(m_word.WordSum(m_method));
     UpdateData(FALSE);

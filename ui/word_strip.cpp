@@ -16,10 +16,15 @@ void CORVANUMEDlg::PaintWordStrip(CDC* pDC)
         return; // no strip loaded: the window keeps its background
     CBitmap* pOldCompose = composeDC.SelectObject(&compose);
 
-    // Every slot is painted: free slots hold 0, the blank cell. The first
-    // letter stands at the right end.
+    // Every slot the paint may show is painted: free slots hold 0, the blank
+    // cell. The first letter stands at the right end.
+    CRect clip, shown;
+    pDC->GetClipBox(&clip);
     for (int k = 0; k < MAX_LETTERS; k++)
     {
+        const CRect slot = WordSlotArea(k);
+        if (!::IntersectRect(&shown, &slot, &clip))
+            continue;
         const int nCell = m_word.m_letters[k];
         composeDC.BitBlt(STRIP_WIDTH - SLOT_WIDTH * (k + 1), 0, SLOT_WIDTH, STRIP_HEIGHT, &glyphDC,
                          GLYPH_SIZE * nCell + SLICE_LEFT, 0, SRCCOPY);

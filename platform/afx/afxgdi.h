@@ -104,6 +104,7 @@ public:
     COLORREF SetTextColor(COLORREF crColor);
     BOOL DrawFrameControl(LPRECT lpRect, UINT nType, UINT nState);
     BOOL DrawIcon(int x, int y, HICON hIcon);
+    int GetClipBox(LPRECT lpRect) const;
 };
 
 // The DC of a WM_PAINT handler: BeginPaint when made, EndPaint when destroyed.
