@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
 namespace
@@ -17,15 +15,17 @@ TEST(GlyphArt, BackgroundIsTheProgramsBackgroundColour)
 {
     std::ifstream file(ORVA_GLYPH_ART);
     ASSERT_TRUE(file) << "cannot read " << ORVA_GLYPH_ART;
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string art = text.str();
-    std::smatch key;
-    ASSERT_TRUE(std::regex_search(art, key, std::regex(R"(\nkey \. #([0-9A-Fa-f]{6}))")))
-        << "no key for the background symbol '.'";
-    const unsigned long rgb = std::stoul(key[1].str(), nullptr, 16);
+    // The line "key . #RRGGBB" (std::regex is avoided: GCC 12 warns inside
+    // it under the sanitizers).
+    const std::string prefix = "key . #";
+    std::string line, hex;
+    while (hex.empty() && std::getline(file, line))
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            hex = line.substr(prefix.size(), 6);
+    ASSERT_EQ(hex.size(), 6u) << "no key for the background symbol '.'";
+    const unsigned long rgb = std::stoul(hex, nullptr, 16);
     EXPECT_EQ(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF), BACKGROUND_COLOR)
-        << "the art's background is #" << key[1].str();
+        << "the art's background is #" << hex;
 }
 
 } // namespace
