@@ -114,6 +114,14 @@ const kCases = [
     await s.reload();
     assertSamePixels(await s.pixels(), before, 'switched back and reloaded');
   }],
+  ['a way of counting is kept as soon as it is chosen, before the program ends', async function (s) {
+    await s.holdModifier('ControlLeft', true);
+    await s.key('Digit2', '', {ctrl: true}); // Standard
+    const stored = await s.page.evaluate('localStorage.getItem("orvanume/user.reg")');
+    await s.key('Digit1', '', {ctrl: true}); // back to Great, for the cases after
+    await s.holdModifier('ControlLeft', false);
+    assert.match(stored || '', /"Method"=dword:00000001/);
+  }],
   ['the context menu opens inside the page and copies the sum', async function (s) {
     await s.click(...kBet);
     await s.click(...kResult, 'right');

@@ -22,6 +22,8 @@ var orvaPage = (function () {
   let running = false;
   let presents = 0;
   let storage = null;     // the local storage, null where the browser refuses it
+  let hiveFs = null;      // the program's file system, which holds the hive file
+  let storedText = null;  // the hive file as last stored
   let knownClipboard = null;
   let copyKeyDown = false; // a copy key is being handled: its copy event follows
   let copiedByKey = null;
@@ -32,7 +34,7 @@ var orvaPage = (function () {
   function say(line) { console.log('ORVA NUMERIKA: ' + line); }
 
   // Settings: the hive file, read into the program's file system before it
-  // starts and stored again when it ends.
+  // starts and stored whenever the program has changed it.
   function openStorage() {
     try {
       const s = window.localStorage;
@@ -46,10 +48,15 @@ var orvaPage = (function () {
   function restoreSettings(fs) {
     storage = openStorage();
     fs.mkdir('/settings');
+    hiveFs = fs;
     const text = storage === null ? null : storage.getItem(kHiveKey);
+    storedText = text;
     if (text !== null)
       fs.writeFile(kHivePath, Uint8Array.from(text, function (c) { return c.charCodeAt(0); }));
   }
+  // Stores the hive file when it differs from what was stored last: each
+  // time the program waits, so that a setting it writes at once (the way of
+  // counting) survives a tab that is killed, and again when it ends.
   function storeSettings(fs) {
     if (storage === null)
       return;
@@ -59,13 +66,17 @@ var orvaPage = (function () {
     } catch (e) {
       return; // the program wrote none
     }
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 4096)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
+    if (text === storedText)
+      return;
     try {
-      let text = '';
-      for (let i = 0; i < bytes.length; i += 4096)
-        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
       storage.setItem(kHiveKey, text);
+      storedText = text;
     } catch (e) {
       say('the browser did not keep the settings (' + e.name + ')');
+      storage = null; // one line, not one a wait
     }
   }
 
@@ -334,6 +345,8 @@ var orvaPage = (function () {
       ++presents;
     },
     sleep: function (timeoutMs, wakeUp) {
+      if (hiveFs !== null)
+        storeSettings(hiveFs);
       let timer = null;
       waitingForever = timeoutMs === 0xFFFFFFFF;
       if (waitingForever && firstSettled === null)
