@@ -9,10 +9,12 @@
 #include "x11_host.h"
 
 #include "latin1_text.h"
+#include "x11_selection_transfer.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <cstring>
 #include <vector>
 
 namespace orva::host
@@ -152,26 +154,21 @@ bool X11Host::WriteAnswer(::Window requestor, ::Atom target, ::Atom property)
 // request costs a bounded amount.
 bool X11Host::AnswerMultiple(::Window requestor, ::Atom property)
 {
-    constexpr long kMultiplePairs = 64;
-    ::Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(m_display, requestor, property, 0, kMultiplePairs * 2, False,
-                           AnyPropertyType, &type, &format, &count, &after, &data) != Success ||
-        data == nullptr)
+    constexpr std::size_t kMultiplePairs = 64;
+    constexpr std::size_t kListBytes = kMultiplePairs * 2 * 4; // 32-bit items on the wire
+    const PropertyHead list = ReadHead(m_display, requestor, property, kListBytes);
+    if (list.format != 32 || list.size > kListBytes)
         return false;
-    std::vector<::Atom> pairs(reinterpret_cast<const ::Atom*>(data),
-                              reinterpret_cast<const ::Atom*>(data) + (format == 32 ? count : 0));
-    XFree(data);
-    if (after != 0 || pairs.empty() || pairs.size() % 2 != 0)
+    const std::size_t items = list.bytes.size() / sizeof(::Atom);
+    if (items == 0 || items % 2 != 0)
         return false;
+    std::vector<::Atom> pairs(items);
+    std::memcpy(pairs.data(), list.bytes.data(), items * sizeof(::Atom));
     for (std::size_t i = 0; i < pairs.size(); i += 2)
         if (pairs[i] == AtomOf(kMultiple) || pairs[i + 1] == None ||
             !WriteAnswer(requestor, pairs[i], pairs[i + 1]))
             pairs[i] = None;
-    XChangeProperty(m_display, requestor, property, type, 32, PropModeReplace,
+    XChangeProperty(m_display, requestor, property, list.type, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(pairs.data()),
                     static_cast<int>(pairs.size()));
     return true;
