@@ -104,16 +104,7 @@ Strike StrikeOf(const BitmapStrike& read,
     s.descent = read.descent;
     s.height = s.ascent + s.descent;
     for (std::size_t c = 0; c < read.glyphs.size(); ++c)
-    {
-        const BitmapGlyph& from = read.glyphs[c];
-        Glyph& g = s.glyphs[c];
-        g.advance = from.advance;
-        g.left = from.left;
-        g.top = from.top;
-        g.width = from.width;
-        g.rows = from.rows;
-        g.imageOffset = from.imageOffset;
-    }
+        static_cast<BitmapGlyph&>(s.glyphs[c]) = read.glyphs[c];
     // The font keeps no leading of its own; as in the raster original, the
     // rows above the capitals are the accents' room.
     s.internalLeading = s.ascent - s.glyphs['H'].top;
@@ -214,11 +205,7 @@ const Glyph& Strike::Inked(unsigned char c) const
     const Glyph& g = glyphs[c];
     if (!g.decoded)
     {
-        BitmapGlyph image;
-        image.width = g.width;
-        image.rows = g.rows;
-        image.imageOffset = g.imageOffset;
-        g.bits = GlyphPixels(*file, image);
+        g.bits = GlyphPixels(*file, g);
         g.decoded = true;
     }
     return g;

@@ -4,6 +4,7 @@
 // text_output.cpp's job.
 #pragma once
 
+#include "bitmap_font_file.h"
 #include "wingdi.h"
 
 #include <array>
@@ -22,18 +23,13 @@ namespace orva::gdi
 inline constexpr const char* kFontEnvironmentVariable = "ORVA_FONT";
 inline constexpr const char* kFaceName = "MS Sans Serif";
 
-struct Glyph
+// A glyph's metrics and where its image is in the font file, and its pixels:
+// rows * width, 1 where there is ink, decoded when the glyph is first drawn
+// (Strike::Inked), as a start draws few of the 768.
+struct Glyph : BitmapGlyph
 {
-    int advance = 0;
-    int left = 0; // from the pen position to the first column
-    int top = 0;  // rows above the baseline
-    int width = 0;
-    int rows = 0;
-    // rows * width, 1 where there is ink; decoded when the glyph is first
-    // drawn (Strike::Inked), as a start draws few of the 768.
     mutable std::vector<std::uint8_t> bits;
     mutable bool decoded = false;
-    std::size_t imageOffset = 0; // of its bits in the font file
 };
 
 struct Strike
