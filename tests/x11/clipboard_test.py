@@ -92,6 +92,10 @@ def copied_by_another_program(x, probe):
     for text in (WORD, VERSE, LONG_VERSE):
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode(),
                        env=x.environment(), timeout=DEADLINE, check=True)
+        # xclip's command returns before its copy in the background owns
+        # the clipboard; until then the last text's owner answers.
+        wait_until("xclip to own the new text",
+                   lambda: True if xclip_out(x) == (0, text.encode()) else None, DEADLINE)
         status, read = probe_get(x, probe)
         # The clipboard's text formats end lines with CR LF.
         expected = text[:UNITS_KEPT].replace("\n", "\r\n")
