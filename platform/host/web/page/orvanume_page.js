@@ -24,6 +24,8 @@ var orvaPage = (function () {
   let storage = null;     // the local storage, null where the browser refuses it
   let hiveFs = null;      // the program's file system, which holds the hive file
   let storedText = null;  // the hive file as last stored
+  let storedNode = null;  // ... its node in the file system, and its write time
+  let storedTime = null;
   let knownClipboard = null;
   let copyKeyDown = false; // a copy key is being handled: its copy event follows
   let copiedByKey = null;
@@ -54,14 +56,21 @@ var orvaPage = (function () {
     if (text !== null)
       fs.writeFile(kHivePath, Uint8Array.from(text, function (c) { return c.charCodeAt(0); }));
   }
-  // Stores the hive file when it differs from what was stored last: each
-  // time the program waits, so that a setting it writes at once (the way of
-  // counting) survives a tab that is killed, and again when it ends.
+  // Stores the hive file when it changed since it was stored last: each time
+  // the program waits, so that a setting it writes at once (the way of
+  // counting) survives a tab that is killed, and again when it ends. The
+  // file is replaced whole or written in place, so a new node or a new
+  // write time tells a change without reading it.
   function storeSettings(fs) {
     if (storage === null)
       return;
     let bytes;
     try {
+      const node = fs.lookupPath(kHivePath).node;
+      if (node === storedNode && node.timestamp === storedTime)
+        return;
+      storedNode = node;
+      storedTime = node.timestamp;
       bytes = fs.readFile(kHivePath);
     } catch (e) {
       return; // the program wrote none
